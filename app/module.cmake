@@ -1,0 +1,3 @@
+list(APPEND VELLMOOR_QML
+  app/Main.qml
+)
