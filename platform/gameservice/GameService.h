@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The game service: sign-in of the local player, two-player matchmaking, invitations, and reliable,
+// ordered match data between the two players of a match. The application talks only to these
+// interfaces; `WebSocketGameService` speaks to our server, `InProcessGameService` joins copies of the
+// game inside one process (tests).
+namespace gameservice {
+
+struct Error
+{
+    QString description; // the localized description shown in console lines
+};
+
+struct Player
+{
+    QString playerId;    // unique for the life of the player's connection
+    QString displayName;
+    bool operator==(const Player &other) const { return playerId == other.playerId; }
+};
+
+// An invitation that the local player accepted; a matchmaker built from it joins the inviter's match.
+struct Invite
+{
+    QString inviteId;
+    Player sender;
+};
+
+struct MatchRequest
+{
+    int minPlayers = 0;
+    int maxPlayers = 0;
+};
+
+enum class ConnectionState { unknown, connected, disconnected };
+enum class DataMode { reliable, unreliable };
+
+class Match;
+
+// Told about a match. The calls may arrive on any thread.
+class MatchDelegate
+{
+public:
+    virtual ~MatchDelegate() = default;
+    virtual void matchDidReceiveData(Match *match, const QByteArray &data, const Player &fromRemotePlayer) = 0;
+    virtual void matchPlayerDidChangeConnectionState(Match *match, const Player &player, ConnectionState state) = 0;
+};
+
+// One device's handle on a running match. Releasing it leaves the match without any message.
+class Match
+{
+public:
+    virtual ~Match() = default;
+    // The other players of the match; the first is the opponent.
+    virtual QList<Player> players() const = 0;
+    // Not owned; nullptr clears it. Nothing is delivered while no delegate is set.
+    virtual void setDelegate(MatchDelegate *delegate) = 0;
+    // Queues `data` for every other player. Reliable data arrives complete, once and in order.
+    // Returns false and fills `error` when the data cannot be sent.
+    virtual bool sendDataToAllPlayers(const QByteArray &data, DataMode mode, Error *error) = 0;
+};
+
+// Told about invitations the local player accepted. Called on the main thread.
+class LocalPlayerListener
+{
+public:
+    virtual ~LocalPlayerListener() = default;
+    virtual void playerDidAcceptInvite(const Player &player, const Invite &invite) = 0;
+};
+
+// The sign-in screen the service offers; this application never shows it.
+struct SignInViewController
+{
+};
+
+class LocalPlayer
+{
+public:
+    using AuthenticateHandler =
+        std::function<void(const SignInViewController *viewController, const std::optional<Error> &error)>;
+
+    virtual ~LocalPlayer() = default;
+    // Installing a handler starts the sign-in; the service calls the handler on the main thread,
+    // possibly more than once.
+    virtual void setAuthenticateHandler(AuthenticateHandler handler) = 0;
+    virtual bool isAuthenticated() const = 0;
+    virtual QString displayName() const = 0;
+    // Not owned. Registering the same listener again keeps one registration.
+    virtual void registerListener(LocalPlayerListener *listener) = 0;
+};
+
+class Matchmaker;
+
+// Told about the matchmaker's outcome, on the main thread.
+class MatchmakerDelegate
+{
+public:
+    virtual ~MatchmakerDelegate() = default;
+    virtual void matchmakerWasCancelled(Matchmaker *matchmaker) = 0;
+    virtual void matchmakerDidFailWithError(Matchmaker *matchmaker, const Error &error) = 0;
+    virtual void matchmakerDidFindMatch(Matchmaker *matchmaker, std::shared_ptr<Match> match) = 0;
+};
+
+// The matchmaker behind the matchmaker sheet: it searches for an opponent as soon as it starts
+// (or joins the inviter's match when built from an invitation) and reports to its delegate.
+class Matchmaker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool searching READ isSearching NOTIFY statusChanged)
+
+public:
+    using QObject::QObject;
+    ~Matchmaker() override = default;
+
+    // Not owned.
+    virtual void setMatchmakerDelegate(MatchmakerDelegate *delegate) = 0;
+    virtual void start() = 0;
+    // Asks another signed-in player, by display name, to join; the answer arrives as a found match
+    // or an error.
+    Q_INVOKABLE virtual void invitePlayer(const QString &displayName) = 0;
+    // The player closed the sheet: the search stops and the delegate is told it was cancelled.
+    Q_INVOKABLE virtual void cancel() = 0;
+
+    virtual QString status() const = 0;
+    virtual bool isSearching() const = 0;
+
+signals:
+    void statusChanged();
+};
+
+// An invitation offered to the local player, waiting for a yes or no.
+struct PendingInvite
+{
+    Invite invite;
+};
+
+// The whole service, one per process.
+class GameService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~GameService() override = default;
+
+    virtual LocalPlayer &localPlayer() = 0;
+    virtual std::unique_ptr<Matchmaker> makeMatchmaker(const MatchRequest &request) = 0;
+    virtual std::unique_ptr<Matchmaker> makeMatchmaker(const Invite &invite) = 0;
+    // The platform's prompt answers an invitation that `inviteReceived` announced; accepting
+    // delivers it to the registered listener.
+    virtual void answerInvite(const QString &inviteId, bool accept) = 0;
+
+    // The process-wide service; set once at start-up (tests install an in-process one).
+    static GameService *shared();
+    static void setShared(GameService *service);
+
+signals:
+    // Another player invites the local player; the prompt shows `senderName`.
+    void inviteReceived(const QString &inviteId, const QString &senderName);
+};
+
+} // namespace gameservice

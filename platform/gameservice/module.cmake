@@ -1,0 +1,3 @@
+list(APPEND VELLMOOR_SOURCES
+  platform/gameservice/GameService.h platform/gameservice/GameService.cpp
+)
