@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Vellmoor</name>
+    <message>
+        <source>ONLINE_BATTLE</source>
+        <translation>Online-Duell</translation>
+    </message>
+    <message>
+        <source>VERSUS_AI</source>
+        <translation>Gegen die KI</translation>
+    </message>
+    <message>
+        <source>HOW_TO_PLAY</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>RATE_US</source>
+        <translation>Bewerte uns</translation>
+    </message>
+    <message>
+        <source>RESET_GAME</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>YOU_SURE</source>
+        <translation>Bist du sicher?</translation>
+    </message>
+    <message>
+        <source>LOSE_PROGRESS</source>
+        <translation>Dein gesamter Level-Fortschritt geht verloren.</translation>
+    </message>
+    <message>
+        <source>RESET_GAME_2</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>INTO_VALLEY</source>
+        <translation>Hinab ins Tal</translation>
+    </message>
+    <message>
+        <source>CROSS_RIVER</source>
+        <translation>Über den Fluss</translation>
+    </message>
+    <message>
+        <source>GETTING_HOT</source>
+        <translation>Jetzt wird's heiß</translation>
+    </message>
+    <message>
+        <source>BE_CONTINUED</source>
+        <translation>Fortsetzung folgt …</translation>
+    </message>
+    <message>
+        <source>ONLY_IF</source>
+        <translation>Nur wer sich traut …</translation>
+    </message>
+    <message>
+        <source>FIND_MAPS</source>
+        <translation>Bald gibt es hier mehr zu entdecken</translation>
+    </message>
+    <message>
+        <source>SEALED</source>
+        <translation>Versiegelt</translation>
+    </message>
+    <message>
+        <source>FINISH_MAP</source>
+        <translation>Schließe die vorige Karte ab, um das Siegel zu brechen</translation>
+    </message>
+    <message>
+        <source>SELECT_PIECE</source>
+        <translation>Wähle einen Stein</translation>
+    </message>
+    <message>
+        <source>WELL_DONE</source>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>CLONE_YOURSELF</source>
+        <translation>Klone dich auf ein Nachbarfeld</translation>
+    </message>
+    <message>
+        <source>YOU_CLONED_WYRL</source>
+        <translation>Du hast deinen Wyrl geklont!</translation>
+    </message>
+    <message>
+        <source>TELEPORT_YOURSELF</source>
+        <translation>Teleportiere dich zwei Felder weit</translation>
+    </message>
+    <message>
+        <source>YOU_TELEPORTED</source>
+        <translation>Du hast dich teleportiert!</translation>
+    </message>
+    <message>
+        <source>GETTING_IT</source>
+        <translation>Du hast den Dreh raus!</translation>
+    </message>
+    <message>
+        <source>COVERT_BLUE_RED</source>
+        <translation>Färbe blaue Steine rot</translation>
+    </message>
+    <message>
+        <source>YOU_TURNED_BLUE_RED</source>
+        <translation>Aus Blau wurde Rot!</translation>
+    </message>
+    <message>
+        <source>ONE_MORE</source>
+        <translation>Zum Schluss: färbe sechs rot!</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_CLONEPIECE</source>
+        <translation>Klonen</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_CLONEPIECE</source>
+        <translation>Tippe auf deinen roten Stein und dann auf ein leuchtendes Feld direkt daneben. Dein Stein bleibt stehen und ein Klon erscheint.</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_TELEPORTPIECE</source>
+        <translation>Teleportieren</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TELEPORTPIECE</source>
+        <translation>Tippe auf deinen Stein und dann auf ein Feld zwei Schritte entfernt. Er springt dorthin und sein altes Feld wird frei.</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_CONVERTPIECE</source>
+        <translation>Umfärben</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_CONVERTPIECE</source>
+        <translation>Lande neben einem blauen Stein, und er wird rot. Alle Gegner rund um dein Zielfeld laufen zu dir über!</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_COMPLEXCONVERT</source>
+        <translation>Du bist bereit!</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_COMPLEXCONVERT</source>
+        <translation>Du hast sechs blaue Steine rot gefärbt. Zeit für echte Duelle!</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>CONTINUE_CAPITAL</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <source>MUSIC</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>HEARTS</source>
+        <translation>Herzen</translation>
+    </message>
+    <message>
+        <source>DESIGNER</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>DEVELOPER</source>
+        <translation>Entwicklung</translation>
+    </message>
+</context>
+</TS>

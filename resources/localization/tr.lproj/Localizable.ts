@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en">
+<context>
+    <name>Vellmoor</name>
+    <message>
+        <source>ONLINE_BATTLE</source>
+        <translation>Online Savaş</translation>
+    </message>
+    <message>
+        <source>VERSUS_AI</source>
+        <translation>Yapay Zekâya Karşı</translation>
+    </message>
+    <message>
+        <source>HOW_TO_PLAY</source>
+        <translation>Nasıl Oynanır?</translation>
+    </message>
+    <message>
+        <source>RATE_US</source>
+        <translation>Bizi Puanla</translation>
+    </message>
+    <message>
+        <source>RESET_GAME</source>
+        <translation>Oyunu Sıfırla</translation>
+    </message>
+    <message>
+        <source>YOU_SURE</source>
+        <translation>Emin misin?</translation>
+    </message>
+    <message>
+        <source>LOSE_PROGRESS</source>
+        <translation>Tüm seviye ilerlemen silinecek.</translation>
+    </message>
+    <message>
+        <source>RESET_GAME_2</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>INTO_VALLEY</source>
+        <translation>Vadiye Doğru</translation>
+    </message>
+    <message>
+        <source>CROSS_RIVER</source>
+        <translation>Nehrin Ötesine</translation>
+    </message>
+    <message>
+        <source>GETTING_HOT</source>
+        <translation>Ortam Kızışıyor</translation>
+    </message>
+    <message>
+        <source>BE_CONTINUED</source>
+        <translation>Devam Edecek…</translation>
+    </message>
+    <message>
+        <source>ONLY_IF</source>
+        <translation>Tabii cesaretin varsa…</translation>
+    </message>
+    <message>
+        <source>FIND_MAPS</source>
+        <translation>Keşfedilecek yeni haritalar seni bekliyor</translation>
+    </message>
+    <message>
+        <source>SEALED</source>
+        <translation>Mühürlü</translation>
+    </message>
+    <message>
+        <source>FINISH_MAP</source>
+        <translation>Mührü kırmak için önceki haritayı bitir</translation>
+    </message>
+    <message>
+        <source>SELECT_PIECE</source>
+        <translation>Bir taş seç</translation>
+    </message>
+    <message>
+        <source>WELL_DONE</source>
+        <translation>Harika!</translation>
+    </message>
+    <message>
+        <source>CLONE_YOURSELF</source>
+        <translation>Yanındaki bir kareye klonlan</translation>
+    </message>
+    <message>
+        <source>YOU_CLONED_WYRL</source>
+        <translation>Wyrl klonlandı!</translation>
+    </message>
+    <message>
+        <source>TELEPORT_YOURSELF</source>
+        <translation>İki kare öteye ışınlan</translation>
+    </message>
+    <message>
+        <source>YOU_TELEPORTED</source>
+        <translation>Işınlandın!</translation>
+    </message>
+    <message>
+        <source>GETTING_IT</source>
+        <translation>Alışıyorsun!</translation>
+    </message>
+    <message>
+        <source>COVERT_BLUE_RED</source>
+        <translation>Mavi taşları kırmızıya çevir</translation>
+    </message>
+    <message>
+        <source>YOU_TURNED_BLUE_RED</source>
+        <translation>Maviyi kırmızıya çevirdin!</translation>
+    </message>
+    <message>
+        <source>ONE_MORE</source>
+        <translation>Son görev: altı taşı çevir!</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_CLONEPIECE</source>
+        <translation>Klonla</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_CLONEPIECE</source>
+        <translation>Kırmızı taşına, sonra hemen yanındaki parlayan kareye dokun. Taşın yerinde kalır, yanında bir klonu belirir.</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_TELEPORTPIECE</source>
+        <translation>Işınlan</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TELEPORTPIECE</source>
+        <translation>Taşına, sonra iki adım ötedeki bir kareye dokun. Taşın oraya sıçrar, eski karesi boş kalır.</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_CONVERTPIECE</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_CONVERTPIECE</source>
+        <translation>Mavi bir taşın yanına in, o taş kırmızıya döner. İndiğin karenin çevresindeki tüm rakipler sana katılır!</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_TITLE_COMPLEXCONVERT</source>
+        <translation>Hazırsın!</translation>
+    </message>
+    <message>
+        <source>TUTORIAL_COMPLEXCONVERT</source>
+        <translation>Altı mavi taşı kırmızıya çevirdin. Şimdi gerçek savaş zamanı!</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>CONTINUE_CAPITAL</source>
+        <translation>DEVAM</translation>
+    </message>
+    <message>
+        <source>MUSIC</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>HEARTS</source>
+        <translation>Kalpler</translation>
+    </message>
+    <message>
+        <source>DESIGNER</source>
+        <translation>Tasarım</translation>
+    </message>
+    <message>
+        <source>DEVELOPER</source>
+        <translation>Geliştirme</translation>
+    </message>
+</context>
+</TS>
