@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CLONE_YOURSELF</source>
-        <translation>Klone dich auf ein Nachbarfeld</translation>
+        <translation>Klone dich nebenan</translation>
     </message>
     <message>
         <source>YOU_CLONED_WYRL</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>TELEPORT_YOURSELF</source>
-        <translation>Teleportiere dich zwei Felder weit</translation>
+        <translation>Zwei Felder teleportieren</translation>
     </message>
     <message>
         <source>YOU_TELEPORTED</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ONE_MORE</source>
-        <translation>Zum Schluss: färbe sechs rot!</translation>
+        <translation>Jetzt sechs umfärben!</translation>
     </message>
     <message>
         <source>TUTORIAL_TITLE_CLONEPIECE</source>

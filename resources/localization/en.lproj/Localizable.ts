@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CLONE_YOURSELF</source>
-        <translation>Clone into a cell next to you</translation>
+        <translation>Clone to a cell next door</translation>
     </message>
     <message>
         <source>YOU_CLONED_WYRL</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ONE_MORE</source>
-        <translation>One more: turn six red!</translation>
+        <translation>Now turn six red!</translation>
     </message>
     <message>
         <source>TUTORIAL_TITLE_CLONEPIECE</source>

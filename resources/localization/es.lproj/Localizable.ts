@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CLONE_YOURSELF</source>
-        <translation>Clónate en una casilla vecina</translation>
+        <translation>Clónate a tu lado</translation>
     </message>
     <message>
         <source>YOU_CLONED_WYRL</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>TELEPORT_YOURSELF</source>
-        <translation>Teletranspórtate a dos casillas</translation>
+        <translation>Salta a dos casillas</translation>
     </message>
     <message>
         <source>YOU_TELEPORTED</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>COVERT_BLUE_RED</source>
-        <translation>Convierte las fichas azules en rojas</translation>
+        <translation>Convierte fichas azules</translation>
     </message>
     <message>
         <source>YOU_TURNED_BLUE_RED</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ONE_MORE</source>
-        <translation>Último reto: ¡convierte seis!</translation>
+        <translation>¡Ahora convierte seis!</translation>
     </message>
     <message>
         <source>TUTORIAL_TITLE_CLONEPIECE</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation>Continuar</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>HEARTS</source>

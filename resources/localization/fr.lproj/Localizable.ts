@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>HOW_TO_PLAY</source>
-        <translation>Comment jouer</translation>
+        <translation>Tutoriel</translation>
     </message>
     <message>
         <source>RATE_US</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CLONE_YOURSELF</source>
-        <translation>Clone-toi sur une case voisine</translation>
+        <translation>Clone-toi juste à côté</translation>
     </message>
     <message>
         <source>YOU_CLONED_WYRL</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>COVERT_BLUE_RED</source>
-        <translation>Change les pions bleus en rouge</translation>
+        <translation>Convertis les pions bleus</translation>
     </message>
     <message>
         <source>YOU_TURNED_BLUE_RED</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ONE_MORE</source>
-        <translation>Dernier défi : six en rouge !</translation>
+        <translation>Convertis-en six !</translation>
     </message>
     <message>
         <source>TUTORIAL_TITLE_CLONEPIECE</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>TUTORIAL_COMPLEXCONVERT</source>
-        <translation>Tu as changé six pions bleus en rouge. Place aux vrais duels !</translation>
+        <translation>Tu as converti six pions bleus. Place aux vrais duels !</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation>Continuer</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>HEARTS</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>HOW_TO_PLAY</source>
-        <translation>Nasıl Oynanır?</translation>
+        <translation>Nasıl Oynanır</translation>
     </message>
     <message>
         <source>RATE_US</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CLONE_YOURSELF</source>
-        <translation>Yanındaki bir kareye klonlan</translation>
+        <translation>Yan kareye klonlan</translation>
     </message>
     <message>
         <source>YOU_CLONED_WYRL</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ONE_MORE</source>
-        <translation>Son görev: altı taşı çevir!</translation>
+        <translation>Şimdi altı taş çevir!</translation>
     </message>
     <message>
         <source>TUTORIAL_TITLE_CLONEPIECE</source>

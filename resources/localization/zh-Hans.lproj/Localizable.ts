@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ONE_MORE</source>
-        <translation>最后挑战：转化六枚棋子！</translation>
+        <translation>现在转化六枚棋子！</translation>
     </message>
     <message>
         <source>TUTORIAL_TITLE_CLONEPIECE</source>
