@@ -40,9 +40,14 @@ public:
     // not offered counts as the first.
     Q_INVOKABLE static QString nextLanguage(const QString &code);
 
-    // The text of `key` in the current language (C++ callers; QML uses `Localizer.text` so its
-    // bindings follow language changes).
-    QString text(const QString &key) const { return localized(key, m_currentLanguage); }
+    // The text of `key` in the current language, for C++ callers.
+    QString text(const QString &key) const { return ::localized(key, m_currentLanguage); }
+    // The lookup for QML; passing `currentLanguage` makes the binding follow language changes:
+    //     text: appLanguageManager.localized("NEXT", appLanguageManager.currentLanguage)
+    Q_INVOKABLE QString localized(const QString &key, const QString &languageCode) const
+    {
+        return ::localized(key, languageCode);
+    }
 
 signals:
     void currentLanguageChanged();

@@ -28,6 +28,10 @@ std::unique_ptr<QTranslator> load(const QString &languageCode)
         return nullptr;
     return translator;
 }
+
+// A null entry remembers a language without a table.
+using TableCache = QHash<QString, std::shared_ptr<QTranslator>>;
+Q_GLOBAL_STATIC(TableCache, loadedTables)
 } // namespace
 
 namespace LocalizationTables {
@@ -39,10 +43,9 @@ QString folder(const QString &languageCode)
 
 const QTranslator *table(const QString &languageCode)
 {
-    static QHash<QString, std::shared_ptr<QTranslator>> cache;
-    auto found = cache.constFind(languageCode);
-    if (found == cache.constEnd())
-        found = cache.insert(languageCode, std::shared_ptr<QTranslator>(load(languageCode)));
+    auto found = loadedTables->constFind(languageCode);
+    if (found == loadedTables->constEnd())
+        found = loadedTables->insert(languageCode, std::shared_ptr<QTranslator>(load(languageCode)));
     return found->get();
 }
 

@@ -108,6 +108,7 @@ private slots:
             QtObject {
                 required property AppLanguageManager manager
                 property string label: Localizer.text("NEXT", manager.currentLanguage)
+                property string title: manager.localized("SEALED", manager.currentLanguage)
                 property string identity: manager.id
                 property int offered: manager.availableLanguages.length
             }
@@ -117,12 +118,14 @@ private slots:
             { { QStringLiteral("manager"), QVariant::fromValue(&manager) } }));
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("label").toString(), QStringLiteral("Next"));
+        QCOMPARE(object->property("title").toString(), QStringLiteral("Sealed"));
         QCOMPARE(object->property("offered").toInt(), 6);
         const QString identity = object->property("identity").toString();
         QVERIFY(!identity.isEmpty());
 
         manager.setLanguage(QStringLiteral("es"));
         QCOMPARE(object->property("label").toString(), QStringLiteral("Siguiente"));
+        QCOMPARE(object->property("title").toString(), QStringLiteral("Sellado"));
         QVERIFY(object->property("identity").toString() != identity);
 
         manager.setLanguage(QStringLiteral("xx"));
