@@ -1,0 +1,299 @@
+#include "MatchFixture.h"
+#include "platform/ConsoleCapture.h"
+#include "platform/Scheduler.h"
+
+#include <QTest>
+
+namespace {
+
+const CodableMove opponentClone { { 0, 0 }, { 1, 1 } };
+
+// What a received message leaves behind; `gameOverAfterOneSecond` is read 1.0 s after the message.
+struct Outcome
+{
+    bool isPaused;
+    CellState currentPlayer;
+    bool currentlyPlaying;
+    bool otherPlayerPlaying;
+    int remainingTime;
+    bool gameOverBeforeOneSecond;
+    bool gameOverAfterOneSecond;
+    bool connectionLost;
+    qint64 otherPriority;
+    size_t movesPlayed;
+};
+
+struct Case
+{
+    bool sidesAssigned;
+    GameMessage message;
+    Outcome outcome;
+};
+
+GameState stateWith(qint64 priority, std::optional<bool> paused = std::nullopt,
+    std::optional<bool> gameOver = std::nullopt, bool background = false)
+{
+    return { paused, gameOver, CellState::player1, std::nullopt, priority, background };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class ReceivedMessagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyKindOfMessageChangesWhatItShould_data()
+    {
+        QTest::addColumn<Case>("input");
+        const auto P2 = CellState::player2;
+        const auto P1 = CellState::player1;
+        const auto initial = CellState::initial;
+        // Before each message: local side player two waiting (or sides unassigned), 7 s left, priority 500.
+        QTest::newRow("opening, local priority higher") << Case { false, openingMessage(false, false, 499),
+            { false, P1, true, false, 7, false, false, false, 499, 0 } };
+        QTest::newRow("opening, local priority lower") << Case { false, openingMessage(false, false, 501),
+            { false, P2, false, true, 7, false, false, false, 501, 0 } };
+        QTest::newRow("opening after sides are set changes only the priority") << Case { true,
+            openingMessage(false, false, 9999), { false, P2, false, true, 7, false, false, false, 9999, 0 } };
+        QTest::newRow("move") << Case { true, moveMessage(opponentClone, false, P1, 800),
+            { false, P2, true, false, 15, false, false, false, 0, 1 } };
+        QTest::newRow("move that ends the game")
+            << Case { true, GameMessage { MessageType::move, opponentClone, stateWith(800, false, true) },
+                   { false, P2, true, false, 15, false, true, false, 0, 1 } };
+        QTest::newRow("pass") << Case { true, moveMessage(std::nullopt, true, P1, 800),
+            { false, P2, false, true, 7, false, false, false, 0, 0 } };
+        QTest::newRow("move type without anything")
+            << Case { true, GameMessage { MessageType::move, std::nullopt, std::nullopt },
+                   { false, P2, false, true, 7, false, false, false, 0, 0 } };
+        QTest::newRow("game over with the last move")
+            << Case { true, gameOverMessage(opponentClone, P1, false, 800),
+                   { true, P2, true, false, 7, false, true, false, 800, 1 } };
+        QTest::newRow("game over without a move copies only the pause")
+            << Case { true, GameMessage { MessageType::gameState, std::nullopt, stateWith(800, true, true) },
+                   { true, P2, false, true, 7, false, false, false, 0, 0 } };
+        QTest::newRow("background notice") << Case { true, backgroundNotice(false, P1, 800),
+            { true, P2, false, true, 7, false, false, true, 800, 0 } };
+        QTest::newRow("background notice after the game was over") << Case { true,
+            backgroundNotice(true, P1, 800), { true, P2, false, true, 7, false, false, false, 0, 0 } };
+        QTest::newRow("game state type without a state")
+            << Case { true, GameMessage { MessageType::gameState, std::nullopt, std::nullopt },
+                   { false, P2, false, true, 7, false, false, false, 0, 0 } };
+        QTest::newRow("game state resuming")
+            << Case { true, GameMessage { MessageType::gameState, std::nullopt, stateWith(3, false) },
+                   { false, P2, false, true, 7, false, false, false, 3, 0 } };
+        QTest::newRow("background notice before sides are set") << Case { false,
+            backgroundNotice(false, P1, 800), { true, P2, false, true, 7, false, false, true, 800, 0 } };
+        Q_UNUSED(initial);
+    }
+
+    void everyKindOfMessageChangesWhatItShould()
+    {
+        QFETCH(Case, input);
+        ScopedFakeScheduler clock;
+        OnlineGame game(input.sidesAssigned);
+        game.board->allow(opponentClone, CellState::player1);
+
+        game.receive(input.message);
+        QCoreApplication::processEvents(); // the disconnect flag follows on the next turn of the queue
+        const Outcome &expected = input.outcome;
+        QCOMPARE(game.manager.isPaused(), expected.isPaused);
+        QCOMPARE(game.manager.currentPlayer(), expected.currentPlayer);
+        QCOMPARE(game.manager.currentlyPlaying(), expected.currentlyPlaying);
+        QCOMPARE(game.manager.otherPlayerPlaying(), expected.otherPlayerPlaying);
+        QCOMPARE(game.manager.remainingTime(), expected.remainingTime);
+        QCOMPARE(game.manager.connectionLost(), expected.connectionLost);
+        QCOMPARE(game.manager.otherPriority(), expected.otherPriority);
+        QCOMPARE(game.board->played.size(), expected.movesPlayed);
+        for (const auto &[move, player] : game.board->played) {
+            QCOMPARE(move, opponentClone);
+            QCOMPARE(player, CellState::player1); // the opponent's colour
+        }
+        clock->advance(0.99);
+        QCOMPARE(game.manager.isGameOver(), expected.gameOverBeforeOneSecond);
+        clock->advance(0.01);
+        QCOMPARE(game.manager.isGameOver(), expected.gameOverAfterOneSecond);
+        QVERIFY(game.match->sent.isEmpty());
+    }
+
+    void conversionsOfAnOpponentMoveAreQueuedForAnimation_data()
+    {
+        QTest::addColumn<std::vector<Coordinate>>("converted");
+        QTest::addColumn<int>("feedbacks");
+        QTest::newRow("nothing converted") << std::vector<Coordinate> {} << 0;
+        QTest::newRow("three converted") << std::vector<Coordinate> { { 2, 1 }, { 0, 2 }, { 1, 2 } } << 1;
+    }
+
+    void conversionsOfAnOpponentMoveAreQueuedForAnimation()
+    {
+        QFETCH(std::vector<Coordinate>, converted);
+        QFETCH(int, feedbacks);
+        OnlineGame game;
+        game.board->allow(opponentClone, CellState::player1);
+        game.board->converts = converted;
+        game.manager.appendConvertedCell({ 4, 4, CellState::player2 }); // an earlier local conversion
+
+        game.receive(moveMessage(opponentClone, false, CellState::player1, 800));
+        QCOMPARE(game.feedbacks, feedbacks);
+        QList<ConvertedCell> expected { { 4, 4, CellState::player2 } };
+        for (const auto &cell : converted)
+            expected.append({ cell.row, cell.col, CellState::player1 });
+        QCOMPARE(game.manager.convertedCells(), expected);
+        QCOMPARE(game.manager.previouslyConvertedCells(), expected);
+
+        // The cell views take an entry off when its animation ends; the record keeps it.
+        game.manager.removeConvertedCell(4, 4, int(CellState::player2));
+        QCOMPARE(game.manager.convertedCells().size(), expected.size() - 1);
+        QCOMPARE(game.manager.previouslyConvertedCells(), expected);
+    }
+
+    void badInputChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        const QByteArray move = R"({"messageType":0,"move":{"source":{"row":0,"col":0},"destination":)";
+        const QByteArray state
+            = R"(,"gameState":{"isPaused":true,"isGameOver":true,"priority":1,"goneToBackground":false}})";
+        QTest::newRow("not json") << QByteArray("{\"messageType\":") << "Failed to decode message:  ";
+        QTest::newRow("wrong type") << QByteArray(
+            R"({"messageType":1,"gameState":{"isPaused":"yes","priority":1,"goneToBackground":false}})")
+                                    << "Failed to decode message:  ";
+        QTest::newRow("missing priority")
+            << QByteArray(R"({"messageType":1,"gameState":{"goneToBackground":true}})")
+            << "Failed to decode message:  ";
+        QTest::newRow("unknown message type")
+            << QByteArray(R"({"messageType":7})") << "Failed to decode message:  ";
+        QTest::newRow("outside the grid") << move + R"({"row":5,"col":1}}})"
+                                          << "Dropped a move from the opponent: ";
+        QTest::newRow("far outside the grid")
+            << move + R"({"row":-9223372036854775808,"col":9223372036854775807}}})"
+            << "Dropped a move from the opponent: ";
+        QTest::newRow("illegal for the opponent") << move + R"({"row":0,"col":2}}})"
+                                                  << "Dropped a move from the opponent: ";
+        QTest::newRow("game over with an illegal move")
+            << R"({"messageType":1,"move":{"source":{"row":0,"col":0},)"
+               R"("destination":{"row":3,"col":3}})"
+                + state
+            << "Dropped a move from the opponent: ";
+    }
+
+    void badInputChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        ScopedFakeScheduler clock;
+        ConsoleCapture console;
+        OnlineGame game;
+        game.board->allow(opponentClone, CellState::player1);
+        game.board->allow({ { 0, 0 }, { 0, 2 } }, CellState::player2); // legal for the local side only
+        const Snapshot before = game.snapshot();
+
+        game.receive(bytes);
+        clock->advance(2);
+        QCOMPARE(game.snapshot(), before);
+        QCOMPARE(console.lines().size(), 1);
+        QVERIFY2(console.lines().first().startsWith(line), qPrintable(console.lines().first()));
+    }
+
+    void messagesAfterLeavingTheMatchAreDropped()
+    {
+        ScopedFakeScheduler clock;
+        ConsoleCapture console;
+        OnlineGame game;
+        game.board->allow(opponentClone, CellState::player1);
+        std::string error;
+        const auto bytes = QByteArray::fromStdString(
+            *encodeMessage(moveMessage(opponentClone, false, CellState::player1, 8), &error));
+
+        game.match->receive(bytes); // queued, not yet handled
+        game.manager.leaveMatch();
+        const Snapshot left = game.snapshot();
+        QCoreApplication::processEvents();
+        game.receive(bytes); // the match no longer delivers to a delegate
+        QCOMPARE(game.snapshot(), left);
+        QCOMPARE(console.lines(), QStringList { "Dropped a message that arrived after leaving the match" });
+    }
+
+    void aGameOverDueAfterLeavingDoesNotEndTheNextGame()
+    {
+        ScopedFakeScheduler clock;
+        OnlineGame game;
+        game.board->allow(opponentClone, CellState::player1);
+        game.receive(gameOverMessage(opponentClone, CellState::player1, false, 8));
+        game.manager.leaveMatch();
+        clock->advance(1);
+        QVERIFY(!game.manager.isGameOver());
+    }
+
+    void dataFromOutsideTheMatchIsDropped()
+    {
+        ConsoleCapture console;
+        OnlineGame game;
+        const Snapshot before = game.snapshot();
+        game.manager.matchDidReceiveData(game.match.get(), R"({"messageType":0})", { "intruder", "Mallory" });
+        auto other = std::make_shared<FakeMatch>();
+        game.manager.matchDidReceiveData(other.get(), R"({"messageType":0})", other->players().first());
+        QCoreApplication::processEvents();
+        QCOMPARE(game.snapshot(), before);
+        QCOMPARE(console.lines(),
+            QStringList({ "Dropped a message from a player outside the match: Mallory",
+                "Dropped a message that arrived after leaving the match" }));
+    }
+
+    void connectionChangesPrintAndRaiseTheDisconnectFlag_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("disconnected")
+            << int(gameservice::ConnectionState::disconnected) << "Blue disconnected" << true;
+        QTest::newRow("connected") << int(gameservice::ConnectionState::connected) << "Blue connected"
+                                   << false;
+        QTest::newRow("unknown") << int(gameservice::ConnectionState::unknown)
+                                 << "Unknown state for player Blue" << false;
+        QTest::newRow("a value added later") << 42 << "A new, unknown state was added" << false;
+    }
+
+    void connectionChangesPrintAndRaiseTheDisconnectFlag()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, line);
+        QFETCH(bool, lost);
+        ConsoleCapture console;
+        OnlineGame game;
+        const auto opponent = game.match->players().first();
+        game.manager.matchPlayerDidChangeConnectionState(
+            game.match.get(), opponent, static_cast<gameservice::ConnectionState>(state));
+        QCOMPARE(game.manager.connectionLost(), false); // handled on the main queue
+        QCoreApplication::processEvents();
+        QCOMPARE(game.manager.connectionLost(), lost);
+        QCOMPARE(console.lines(), QStringList { line });
+    }
+
+    void aLaterMatchRaisesTheDisconnectAlertAgain()
+    {
+        OnlineGame game;
+        const auto opponent = game.match->players().first();
+        game.manager.handleConnectionState(opponent, gameservice::ConnectionState::disconnected);
+        QVERIFY(game.manager.connectionLost());
+        game.manager.leaveMatch();
+        QVERIFY(!game.manager.connectionLost());
+
+        // The old match reports late; the new one really loses its opponent.
+        auto next = std::make_shared<FakeMatch>();
+        game.manager.startMatch(next);
+        game.manager.matchPlayerDidChangeConnectionState(
+            game.match.get(), opponent, gameservice::ConnectionState::disconnected);
+        QCoreApplication::processEvents();
+        QVERIFY(!game.manager.connectionLost());
+        game.manager.matchPlayerDidChangeConnectionState(
+            next.get(), opponent, gameservice::ConnectionState::disconnected);
+        QCoreApplication::processEvents();
+        QVERIFY(game.manager.connectionLost());
+    }
+};
+
+QTEST_MAIN(ReceivedMessagesTest)
+#include "tst_receivedmessages.moc"
