@@ -6,3 +6,7 @@ list(APPEND VELLMOOR_SOURCES
   match/GameCenterManager.h match/GameCenterManager.cpp
 )
 list(APPEND VELLMOOR_LIBS vellmoor_protocol)
+list(APPEND VELLMOOR_SOURCES
+  match/GameCenterViewCoordinator.h match/GameCenterViewCoordinator.cpp
+)
+list(APPEND VELLMOOR_QML match/GameCenterView.qml)
