@@ -9,6 +9,27 @@
 #include <QQuickWindow>
 #include <QTest>
 
+namespace {
+// A presented sheet: the service, the match state and the sheet's coordinator.
+struct OpenSheet
+{
+    explicit OpenSheet(
+        bool canMakeMatchmaker = true, std::optional<gameservice::Invite> invite = std::nullopt)
+    {
+        service.canMakeMatchmaker = canMakeMatchmaker;
+        if (invite)
+            manager.playerDidAcceptInvite(invite->sender, *invite);
+        manager.setIsMatchmakingPresented(true);
+        coordinator->setGameCenterManager(&manager);
+        coordinator->present();
+    }
+
+    FakeGameService service;
+    GameCenterManager manager { CellState::player1 };
+    std::unique_ptr<GameCenterViewCoordinator> coordinator = std::make_unique<GameCenterViewCoordinator>();
+};
+} // namespace
+
 class GameCenterViewTest : public QObject
 {
     Q_OBJECT
@@ -24,13 +45,9 @@ private slots:
     void theMatchmakerOpensFromTheInvitationElseFromTheTwoPlayerRequest()
     {
         QFETCH(bool, withInvite);
-        FakeGameService service;
-        GameCenterManager manager(CellState::player1);
-        if (withInvite)
-            manager.playerDidAcceptInvite({ "p3", "Green" }, { "inv-1", { "p3", "Green" } });
-        GameCenterViewCoordinator coordinator;
-        coordinator.setGameCenterManager(&manager);
-        coordinator.present();
+        OpenSheet sheet(true,
+            withInvite ? std::optional(gameservice::Invite { "inv-1", { "p3", "Green" } }) : std::nullopt);
+        auto &[service, manager, coordinator] = sheet;
 
         QCOMPARE(service.invites, withInvite ? QStringList { "inv-1" } : QStringList {});
         QCOMPARE(service.requests.size(), withInvite ? 0 : 1);
@@ -38,20 +55,16 @@ private slots:
             QCOMPARE(std::pair(service.requests.first().minPlayers, service.requests.first().maxPlayers),
                 std::pair(2, 2));
         QVERIFY(service.lastMatchmaker->started);
-        QCOMPARE(service.lastMatchmaker->delegate, &coordinator);
-        QVERIFY(!coordinator.isUnavailable());
+        QCOMPARE(service.lastMatchmaker->delegate, coordinator.get());
+        QVERIFY(!coordinator->isUnavailable());
         QCOMPARE(manager.hasInvite(), withInvite); // an invitation is kept for the next time
     }
 
     void cancellingClosesTheSheetAndChangesNothingElse()
     {
-        FakeGameService service;
-        GameCenterManager manager(CellState::player1);
-        manager.setIsMatchmakingPresented(true);
-        GameCenterViewCoordinator coordinator;
-        coordinator.setGameCenterManager(&manager);
-        coordinator.present();
-        coordinator.cancel();
+        OpenSheet sheet;
+        auto &manager = sheet.manager;
+        sheet.coordinator->cancel();
         QCoreApplication::processEvents();
         QVERIFY(!manager.isMatchmakingPresented());
         QVERIFY(!manager.isMatched());
@@ -77,19 +90,15 @@ private slots:
 
     void aFoundMatchClosesTheSheetThenAppendsOneIntegerAndStartsTheMatch()
     {
-        FakeGameService service;
-        GameCenterManager manager(CellState::player1);
-        manager.setIsMatchmakingPresented(true);
-        auto *coordinator = new GameCenterViewCoordinator;
-        coordinator->setGameCenterManager(&manager);
-        coordinator->present();
+        OpenSheet sheet;
+        auto &[service, manager, coordinator] = sheet;
         auto match = std::make_shared<FakeMatch>();
         coordinator->matchmakerDidFindMatch(coordinator->matchmaker(), match);
 
         QVERIFY(!manager.isMatchmakingPresented());
         QVERIFY(manager.path().isEmpty());
         QVERIFY(!manager.isMatched());
-        delete coordinator; // the closed sheet goes away before the queued steps run
+        coordinator.reset(); // the closed sheet goes away before the queued steps run
         QCoreApplication::processEvents();
 
         QCOMPARE(manager.path().size(), 1);
@@ -103,16 +112,10 @@ private slots:
 
     void withoutAMatchmakerTheSheetOffersOnlyToClose()
     {
-        FakeGameService service;
-        service.canMakeMatchmaker = false;
-        GameCenterManager manager(CellState::player1);
-        manager.setIsMatchmakingPresented(true);
-        GameCenterViewCoordinator coordinator;
-        coordinator.setGameCenterManager(&manager);
-        coordinator.present();
-        QVERIFY(coordinator.isUnavailable());
-        coordinator.cancel();
-        QVERIFY(!manager.isMatchmakingPresented());
+        OpenSheet sheet(false);
+        QVERIFY(sheet.coordinator->isUnavailable());
+        sheet.coordinator->cancel();
+        QVERIFY(!sheet.manager.isMatchmakingPresented());
     }
 
     void theSheetForwardsInvitesAndCancel()
