@@ -18,18 +18,28 @@ Item {
 
     LottieAnimation {
         id: player
+
+        readonly property real scaleFactor: Math.max(root.fit, 0.01)
+        readonly property real fittedWidth: root.playback ? root.playback.animationWidth * scaleFactor : 0
+        readonly property real fittedHeight: root.playback ? root.playback.animationHeight * scaleFactor : 0
+
         anchors.centerIn: parent
         visible: root.fit > 0
-        width: root.playback ? root.playback.animationWidth * Math.max(root.fit, 0.01) : 0
-        height: root.playback ? root.playback.animationHeight * Math.max(root.fit, 0.01) : 0
-        contentsScale: Math.max(root.fit, 0.01)
+        width: fittedWidth
+        height: fittedHeight
+        contentsScale: scaleFactor
         autoPlay: root.autoPlay && root.stillAt < 0
-        source: root.playback ? root.playback.source : ""
+        // Loaded only once it has a size: a player loaded at size zero takes its canvas size.
+        source: root.fit > 0 ? root.playback.source : ""
         frameRate: root.playback && root.playback.frameRate > 0 ? root.playback.frameRate : 30
         loops: root.playback ? root.playback.loops : 1
         onFinished: if (root.playback) root.playback.playerFinished()
         onStatusChanged: {
-            if (status === LottieAnimation.Ready && root.stillAt >= 0)
+            if (status !== LottieAnimation.Ready)
+                return
+            width = Qt.binding(() => fittedWidth)
+            height = Qt.binding(() => fittedHeight)
+            if (root.stillAt >= 0)
                 gotoAndStop(Math.round(startFrame + (endFrame - startFrame) * root.stillAt))
         }
     }

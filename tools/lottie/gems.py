@@ -57,8 +57,8 @@ def gem_shadow(cx=100.0, cy=170.0, width=110.0, height=22.0):
     return [group("shadow", [ellipse(cx, cy, width, height), fill("#05010f", 38)])]
 
 
-def halo_shapes(side, cx=100.0, cy=100.0, radius=92.0):
+def halo_shapes(side, cx=100.0, cy=100.0, radius=88.0):
     palette = PALETTES[side]
     return [group("halo-ring", [ellipse(cx, cy, radius * 2, radius * 2),
-                                stroke(palette["glow"], 5, 85)]),
-            group("halo-fill", [ellipse(cx, cy, radius * 2, radius * 2), fill(palette["glow"], 22)])]
+                                stroke(palette["glow"], 4, 80)]),
+            group("halo-fill", [ellipse(cx, cy, radius * 2, radius * 2), fill(palette["glow"], 14)])]

@@ -90,11 +90,11 @@ def convert(source, target, name):
                      r=anim([(0, [-140]), (11, [-140]), (23, [0]), (frames, [0])],
                             [EASE_IN_OUT, EASE_OUT, EASE_IN_OUT]),
                      o=anim([(0, [0]), (10, [0]), (15, [100]), (frames, [100])]))
-    flash = layer("flash", [group("flash", [ellipse(100, 100, 150, 150), fill("#fff6ff")])],
+    flash = layer("flash", [group("flash", [ellipse(100, 100, 130, 130), fill("#fff6ff")])],
                   frames, 0, a=CENTRE, p=CENTRE,
                   s=anim([(0, [20, 20]), (8, [20, 20]), (15, [100, 100]), (frames, [130, 130])],
                          [EASE_IN_OUT, EASE_OUT, EASE_OUT]),
-                  o=anim([(0, [0]), (8, [0]), (14, [85]), (24, [0]), (frames, [0])]))
+                  o=anim([(0, [0]), (8, [0]), (13, [60]), (22, [0]), (frames, [0])]))
     ring = layer("ring", [group("ring", [ellipse(100, 100, 150, 150),
                                          stroke(PALETTES[target]["glow"], 8)])],
                  frames, 0, a=CENTRE, p=CENTRE,

@@ -17,7 +17,7 @@ def particles():
     layers = []
     for i in range(22):
         x, y = rng.uniform(10, width - 10), rng.uniform(20, height - 20)
-        size = rng.uniform(3.0, 7.5)
+        size = rng.uniform(4.0, 9.0)
         colour = colours[i % len(colours)]
         drift_x, drift_y = rng.uniform(-22, 22), rng.uniform(-46, -18)
         shapes = [group("core", [ellipse(0, 0, size, size), fill(colour)]),
@@ -26,7 +26,7 @@ def particles():
         position = anim([(0, [x, y]), (frames // 2, [x + drift_x, y + drift_y]), (frames, [x, y])],
                         spatial=True)
         phase = rng.randrange(0, frames // 2)
-        peak = rng.uniform(55, 95)
+        peak = rng.uniform(70, 100)
         opacity = anim([(0, [peak * 0.3]), (phase, [peak]), (phase + frames // 4, [peak * 0.15]),
                         (phase + frames // 2, [peak]), (frames, [peak * 0.3])], EASE_IN_OUT)
         layers.append(layer(f"mote{i}", shapes, frames, 0, p=position, o=opacity))
