@@ -1,0 +1,265 @@
+#include "platform/Scheduler.h"
+#include "ui/AnimationInfo.h"
+#include "ui/Fonts.h"
+
+#include <QDirIterator>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+
+QStringList warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+// The animations the screens ask for, plus every name written in the sources as an animation
+// view's name, so a screen that names a missing or broken file fails here.
+QStringList animationNames()
+{
+    QSet<QString> names = { "redToBlue", "blueToRed", "redDefault", "blueDefault", "redActiveAnimation",
+        "redNonActiveAnimation", "gemBlue-select", "gemBlue-deselect", "particles", "logo2", "Red Guy Win",
+        "Red guy fail" };
+    const QRegularExpression named(
+        R"((?:animationName|lottieFile)\s*:\s*"([^"]+)\"|Assets\.animation\(\s*"([^"]+)\"\s*\))");
+    const QString root = QStringLiteral(VELLMOOR_SOURCE_DIR);
+    for (const char *dir : { "ui", "game", "menu", "hearts", "app" }) {
+        QDirIterator it(
+            root + "/" + dir, { "*.qml", "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            auto matches = named.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext()) {
+                const auto match = matches.next();
+                names.insert(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
+            }
+        }
+    }
+    QStringList sorted(names.begin(), names.end());
+    sorted.sort();
+    return sorted;
+}
+
+// Qt's player only learns where an animated property ends from a closing keyframe that carries
+// nothing but its time; without one the property never moves.
+void findUnclosedKeyframes(const QJsonValue &value, const QString &where, QStringList &faults)
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            findUnclosedKeyframes(array.at(i), where, faults);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    if (object.value("a").toInt() == 1 && object.value("k").isArray()) {
+        const QJsonArray keys = object.value("k").toArray();
+        const QJsonObject last = keys.last().toObject();
+        if (keys.size() < 2 || last.contains("s") || !last.contains("t"))
+            faults << where;
+    }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        findUnclosedKeyframes(it.value(), where + "/" + it.key(), faults);
+}
+
+} // namespace
+
+class KitResourcesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerApplicationFonts(); }
+
+    void animationsAreShapeLottieDocuments_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : animationNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void animationsAreShapeLottieDocuments()
+    {
+        QFETCH(QString, name);
+        QFile file(AnimationInfo::resourcePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name + " is not bundled"));
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const AnimationInfo info = AnimationInfo::load(name);
+        QVERIFY(info.valid);
+        QVERIFY(info.frameCount() > 1);
+        QVERIFY(info.layerCount > 0);
+        for (const QJsonValue &layer : doc.object().value("layers").toArray())
+            QCOMPARE(layer.toObject().value("ty").toInt(), 4);
+        QStringList faults;
+        findUnclosedKeyframes(doc.object(), name, faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    void fontsLoadUnderTheirExactFamilies_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : { fonts::display, fonts::countdown, fonts::speechBubble })
+            QTest::newRow(family) << QString::fromUtf8(family);
+    }
+    void fontsLoadUnderTheirExactFamilies()
+    {
+        QFETCH(QString, family);
+        QVERIFY(registerApplicationFonts().contains(family));
+        QFont font(family);
+        font.setPixelSize(24);
+        QCOMPARE(QFontInfo(font).family(), family);
+        QVERIFY(QFontInfo(font).exactMatch());
+    }
+
+    void chineseTextFallsBackToACjkFont()
+    {
+        QFont font(QString::fromUtf8(fonts::display));
+        font.setPixelSize(24);
+        QTextLayout layout(QString::fromUtf8("设置 音乐"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool hanDrawn = false;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const bool cjk = run.rawFont().familyName().contains("CJK");
+            const bool allFound = !run.glyphIndexes().contains(0);
+            hanDrawn = hanDrawn || (cjk && allFound);
+        }
+        QVERIFY(hanDrawn);
+    }
+
+    void componentsInstantiateWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::newRow("StrokeModifer")
+            << "StrokeModifer { strokeSize: 2; Rectangle { width: 20; height: 10 } }";
+        QTest::newRow("TextView") << "TextView { text: \"PLAY\\nNOW\"; size: 30 }";
+        QTest::newRow("BraskTextView") << "BraskTextView { text: \"VERSUS\" }";
+        QTest::newRow("ButtonView") << "ButtonView { text: \"PLAY\"; width: 200; height: 56; size: 24 }";
+        QTest::newRow("ButtonView without text") << "ButtonView { width: 200; height: 120 }";
+        QTest::newRow("BraskButtonView") << "BraskButtonView { text: \"VERSUS\"; width: 220; height: 48 }";
+        QTest::newRow("CustomToggleView") << "CustomToggleView { checked: true; Text { text: \"MUSIC\" } }";
+        QTest::newRow("LottieView") << "LottieView { width: 80; height: 80; animationName: \"redDefault\" }";
+        QTest::newRow("LottieView2") << "LottieView2 { width: 80; height: 80; lottieFile: \"Red Guy Win\"; "
+                                        "loopMode: LottiePlayback.Loop }";
+        QTest::newRow("ScrollableView") << "ScrollableView { width: 100; height: 100; animationDuration: 6; "
+                                           "Rectangle { width: 100; height: 400 } }";
+        QTest::newRow("VideoPlayerView") << "VideoPlayerView { width: 100; height: 200 }";
+    }
+    void componentsInstantiateWithoutWarnings()
+    {
+        QFETCH(QString, qml);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData(("import QtQuick\nimport Vellmoor\n" + qml).toUtf8(), QUrl("qrc:/kit-test.qml"));
+        warnings.clear();
+        const auto previous = qInstallMessageHandler(collectWarnings);
+        std::unique_ptr<QObject> object(component.create());
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(previous);
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
+    }
+
+    void strokeOfSizeZeroLeavesContentUnpadded()
+    {
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Vellmoor\nItem {\n"
+            "  property Item bare: StrokeModifer { Rectangle { width: 50; height: 20 } }\n"
+            "  property Item outlined: StrokeModifer { strokeSize: 3; Rectangle { width: 50; height: 20 } }\n"
+            "}",
+            QUrl("qrc:/stroke-test.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *bare = root->property("bare").value<QQuickItem *>();
+        auto *outlined = root->property("outlined").value<QQuickItem *>();
+        QCOMPARE(bare->implicitWidth(), 50.0);
+        QCOMPARE(bare->implicitHeight(), 20.0);
+        QCOMPARE(outlined->implicitWidth(), 62.0);
+        QCOMPARE(outlined->implicitHeight(), 32.0);
+    }
+
+    void toggleReactsToTrackNotLabel()
+    {
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(300, 80);
+        std::unique_ptr<QQuickItem> toggle(create<QQuickItem>(
+            engine, "CustomToggleView { x: 10; y: 10; Text { text: \"MUSIC\"; font.pixelSize: 24 } }"));
+        toggle->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *label = toggle->childItems().at(0)->childItems().at(0);
+        auto *track = toggle->property("track").value<QQuickItem *>();
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+            label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+        QVERIFY(!toggle->property("checked").toBool());
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+            track->mapToScene(QPointF(track->width() / 2, track->height() / 2)).toPoint());
+        QVERIFY(toggle->property("checked").toBool());
+    }
+
+    void scrollPositionIsWrittenBackAndOutsideTargetsMoveLater()
+    {
+        ScopedFakeScheduler clock;
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> scroll(create<QQuickItem>(engine,
+            "ScrollableView { width: 100; height: 100; animationDuration: 6; "
+            "Rectangle { width: 100; height: 1000 } }"));
+        scroll->setProperty("contentY", 120.0);
+        QCOMPARE(scroll->property("offset").toPointF(), QPointF(0, 120));
+        // A write-back never schedules a move of its own.
+        QCOMPARE(clock->pendingCount(), 0);
+
+        auto *driver = scroll->property("driver").value<QObject *>();
+        QSignalSpy moves(driver, SIGNAL(moveRequested(QPointF, double)));
+        scroll->setProperty("offset", QPointF(0, 420));
+        QCOMPARE(scroll->property("contentY").toDouble(), 120.0);
+        clock->advance(0.9);
+        QCOMPARE(moves.count(), 0);
+        clock->advance(0.1);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.at(0).at(0).toPointF(), QPointF(0, 420));
+    }
+
+private:
+    template <typename T> static T *create(QQmlEngine &engine, const QString &qml)
+    {
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData(("import QtQuick\nimport Vellmoor\n" + qml).toUtf8(), QUrl("qrc:/kit-item.qml"));
+        QObject *object = component.create();
+        if (!object)
+            qWarning() << component.errorString();
+        return qobject_cast<T *>(object);
+    }
+};
+
+QTEST_MAIN(KitResourcesTest)
+#include "tst_kitresources.moc"

@@ -1,0 +1,273 @@
+#include "platform/Scheduler.h"
+#include "ui/Delay.h"
+#include "ui/KitRules.h"
+#include "ui/LottiePlayback.h"
+#include "ui/ScrollDriver.h"
+#include "ui/StoryVideo.h"
+#include "ui/ToggleSwitch.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Records every write of its flag, also writes of a value it already has.
+class FlagHolder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool flag READ flag WRITE setFlag)
+
+public:
+    bool flag() const { return m_flag; }
+    void setFlag(bool value)
+    {
+        m_flag = value;
+        writes.append(Scheduler::shared().now());
+    }
+    QList<double> writes;
+
+private:
+    bool m_flag = false;
+};
+
+class KitRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scrollDuration_data()
+    {
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("no move") << 0.0 << 0.0;
+        QTest::newRow("short move takes a quarter") << 50.0 << 1.5;
+        QTest::newRow("exactly a quarter screen") << 200.0 << 1.5;
+        QTest::newRow("proportional share") << 300.0 << 2.25;
+        QTest::newRow("upwards as downwards") << -300.0 << 2.25;
+        QTest::newRow("one screen") << 800.0 << 6.0;
+        QTest::newRow("beyond a screen is capped") << 2000.0 << 6.0;
+    }
+    void scrollDuration()
+    {
+        QFETCH(double, distance);
+        QFETCH(double, expected);
+        QCOMPARE(ScrollDriver::moveDuration(0, distance, 800, 6.0), expected);
+    }
+
+    void scrollMoveWaitsOneSecondThenAnimates()
+    {
+        ScopedFakeScheduler clock;
+        ScrollDriver driver;
+        driver.setProperty("animationDuration", 6.0);
+        driver.setProperty("screenHeight", 800.0);
+        QSignalSpy moves(&driver, &ScrollDriver::moveRequested);
+        QSignalSpy jumps(&driver, &ScrollDriver::jumpRequested);
+        driver.update(QPointF(0, 0), QPointF(0, 300), false);
+        clock->advance(0.99);
+        QCOMPARE(moves.count(), 0);
+        clock->advance(0.01);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.at(0).at(0).toPointF(), QPointF(0, 300));
+        QCOMPARE(moves.at(0).at(1).toDouble(), 2.25);
+        QCOMPARE(jumps.count(), 0);
+    }
+
+    void scrollAxisDecidesWhichDistanceCounts()
+    {
+        ScopedFakeScheduler clock;
+        ScrollDriver driver;
+        driver.setProperty("animationDuration", 6.0);
+        driver.setProperty("vertical", false);
+        QSignalSpy moves(&driver, &ScrollDriver::moveRequested);
+        QSignalSpy jumps(&driver, &ScrollDriver::jumpRequested);
+        // Only y differs: a horizontal container places at once.
+        driver.update(QPointF(10, 0), QPointF(10, 500), false);
+        QCOMPARE(jumps.count(), 1);
+        driver.update(QPointF(0, 0), QPointF(400, 0), false);
+        clock->advance(1.0);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.at(0).at(1).toDouble(), 3.0);
+    }
+
+    void scrollStopKeepsPositionAndIgnoresTarget()
+    {
+        ScopedFakeScheduler clock;
+        ScrollDriver driver;
+        driver.setProperty("animationDuration", 6.0);
+        QSignalSpy stops(&driver, &ScrollDriver::stopRequested);
+        QSignalSpy moves(&driver, &ScrollDriver::moveRequested);
+        QSignalSpy jumps(&driver, &ScrollDriver::jumpRequested);
+        driver.update(QPointF(0, 100), QPointF(0, 700), true);
+        clock->advance(5);
+        QCOMPARE(stops.count(), 1);
+        QCOMPARE(moves.count() + jumps.count(), 0);
+    }
+
+    void strokeOnlyPadsWhenItHasWidth_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("padding");
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("negative") << -2.0 << 0.0;
+        QTest::newRow("one point") << 1.0 << 2.0;
+        QTest::newRow("three points") << 3.0 << 6.0;
+    }
+    void strokeOnlyPadsWhenItHasWidth()
+    {
+        QFETCH(double, size);
+        QFETCH(double, padding);
+        QCOMPARE(KitRules::strokePadding(size), padding);
+    }
+
+    void capsuleRadiusIsLimitedByShorterSide()
+    {
+        QCOMPARE(KitRules::cornerRadius(240, 56, 50), 28.0);
+        QCOMPARE(KitRules::cornerRadius(240, 100, 50), 50.0);
+        QCOMPARE(KitRules::cornerRadius(240, 160, 50), 50.0);
+    }
+
+    void toggleTrackTapMovesKnobTwentyFourPoints()
+    {
+        ToggleSwitch toggle;
+        QSignalSpy toggled(&toggle, &ToggleSwitch::toggled);
+        const double off = toggle.knobOffset();
+        toggle.tapTrack();
+        QVERIFY(toggle.checked());
+        QCOMPARE(toggle.knobOffset() - off, 24.0);
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(toggled.at(0).at(0).toBool(), true);
+        toggle.tapTrack();
+        QVERIFY(!toggle.checked());
+        QCOMPARE(toggle.knobOffset(), off);
+    }
+
+    void toggleLabelAndOwnerWritesDoNotEmitToggled()
+    {
+        ToggleSwitch toggle;
+        QSignalSpy toggled(&toggle, &ToggleSwitch::toggled);
+        toggle.tapLabel();
+        QVERIFY(!toggle.checked());
+        toggle.setChecked(true);
+        QCOMPARE(toggled.count(), 0);
+    }
+
+    void playbackSpeedAndLoopRules_data()
+    {
+        QTest::addColumn<bool>("ifActive");
+        QTest::addColumn<bool>("contentMode");
+        QTest::addColumn<bool>("isLoop");
+        QTest::addColumn<int>("frameRate");
+        QTest::addColumn<int>("loops");
+        // The piece animations are drawn at 60 frames a second.
+        QTest::newRow("plain") << false << false << false << 60 << 1;
+        QTest::newRow("active plays faster") << true << false << false << 105 << 1;
+        QTest::newRow("loop without content mode plays once") << false << false << true << 60 << 1;
+        QTest::newRow("content mode alone plays once") << false << true << false << 60 << 1;
+        QTest::newRow("both loop forever") << false << true << true << 60 << LottiePlayback::infiniteLoops;
+    }
+    void playbackSpeedAndLoopRules()
+    {
+        QFETCH(bool, ifActive);
+        QFETCH(bool, contentMode);
+        QFETCH(bool, isLoop);
+        QFETCH(int, frameRate);
+        QFETCH(int, loops);
+        LottiePlayback playback;
+        playback.start("redDefault", ifActive, contentMode, isLoop);
+        QCOMPARE(playback.frameRate(), frameRate);
+        QCOMPARE(playback.loops(), loops);
+    }
+
+    void playOnceCompletesOnceLoopingNever()
+    {
+        LottiePlayback once;
+        QSignalSpy onceDone(&once, &LottiePlayback::playedToEnd);
+        once.start("redToBlue", false, false, true);
+        once.playerFinished();
+        once.playerFinished();
+        QCOMPARE(onceDone.count(), 1);
+
+        LottiePlayback looping;
+        QSignalSpy loopDone(&looping, &LottiePlayback::playedToEnd);
+        looping.startWithMode("Red Guy Win", LottiePlayback::Loop);
+        looping.playerFinished();
+        QCOMPARE(loopDone.count(), 0);
+    }
+
+    void playbackKeepsItsFirstSettings()
+    {
+        LottiePlayback playback;
+        playback.start("gemBlue-select", true, false, false);
+        playback.start("particles", false, true, true);
+        QCOMPARE(playback.source(), QUrl("qrc:/animations/gemBlue-select.json"));
+        QCOMPARE(playback.frameRate(), 105);
+        QCOMPARE(playback.loops(), 1);
+    }
+
+    void missingAnimationStaysEmptyWithoutCompletion()
+    {
+        LottiePlayback playback;
+        QSignalSpy done(&playback, &LottiePlayback::playedToEnd);
+        playback.start("no such animation", false, false, false);
+        QVERIFY(playback.started());
+        QVERIFY(playback.source().isEmpty());
+        QCOMPARE(playback.animationWidth(), 0.0);
+        playback.playerFinished();
+        QCOMPARE(done.count(), 0);
+    }
+
+    void delayedFlagSetTwiceEachOneSecondAfterItsCall()
+    {
+        ScopedFakeScheduler clock;
+        FlagHolder holder;
+        setTrueAfterDelay(&holder, "flag");
+        clock->advance(0.4);
+        setTrueAfterDelay(&holder, "flag");
+        clock->advance(0.59);
+        QVERIFY(holder.writes.isEmpty());
+        clock->advance(0.01);
+        QCOMPARE(holder.writes.size(), 1);
+        QVERIFY(holder.flag());
+        clock->advance(0.4);
+        QCOMPARE(holder.writes.size(), 2);
+        QCOMPARE(holder.writes.at(0), 1.0);
+        QCOMPARE(holder.writes.at(1), 1.4);
+    }
+
+    void delayedFlagOfAGoneTargetIsDropped()
+    {
+        ScopedFakeScheduler clock;
+        auto *holder = new FlagHolder;
+        setTrueAfterDelay(holder, "flag");
+        delete holder;
+        clock->advance(2);
+        QCOMPARE(clock->pendingCount(), 0);
+    }
+
+    void storyVideoEndReportedOnceAndNeverWhenMissing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("story.mp4");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+
+        StoryVideo present;
+        QSignalSpy presentEnded(&present, &StoryVideo::ended);
+        present.setRequested(QUrl::fromLocalFile(path));
+        QCOMPARE(present.playable(), QUrl::fromLocalFile(path));
+        present.playerReachedEnd();
+        present.playerReachedEnd();
+        QCOMPARE(presentEnded.count(), 1);
+
+        StoryVideo missing;
+        QSignalSpy missingEnded(&missing, &StoryVideo::ended);
+        missing.setRequested(QUrl("qrc:/videos/no-such-story.mp4"));
+        QVERIFY(missing.playable().isEmpty());
+        missing.playerReachedEnd();
+        QCOMPARE(missingEnded.count(), 0);
+    }
+};
+
+QTEST_MAIN(KitRulesTest)
+#include "tst_kitrules.moc"

@@ -1,0 +1,47 @@
+#include "ui/AnimationInfo.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString AnimationInfo::resourcePath(const QString &name)
+{
+    return QStringLiteral(":/animations/") + name + QStringLiteral(".json");
+}
+
+QUrl AnimationInfo::url(const QString &name)
+{
+    return QUrl(QStringLiteral("qrc") + resourcePath(name));
+}
+
+AnimationInfo AnimationInfo::load(const QString &name)
+{
+    // Pieces ask for the same few animations on every rebuild of the board.
+    static QHash<QString, AnimationInfo> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    QFile file(resourcePath(name));
+    AnimationInfo info;
+    if (!name.isEmpty() && file.open(QIODevice::ReadOnly))
+        info = parse(file.readAll());
+    cache.insert(name, info);
+    return info;
+}
+
+AnimationInfo AnimationInfo::parse(const QByteArray &json)
+{
+    AnimationInfo info;
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    info.width = root.value(QLatin1String("w")).toDouble();
+    info.height = root.value(QLatin1String("h")).toDouble();
+    info.frameRate = root.value(QLatin1String("fr")).toDouble();
+    info.inPoint = root.value(QLatin1String("ip")).toInt();
+    info.outPoint = root.value(QLatin1String("op")).toInt();
+    info.layerCount = int(root.value(QLatin1String("layers")).toArray().size());
+    info.valid = info.width > 0 && info.height > 0 && info.frameRate > 0 && info.frameCount() > 0
+        && info.layerCount > 0;
+    return info;
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Vellmoor
+
+// The second capsule button face, in its own colours, with a fixed-size label.
+Item {
+    id: root
+
+    property var text: undefined
+
+    implicitWidth: 240
+    implicitHeight: 48
+
+    CapsuleFace {
+        anchors.fill: parent
+        fillColor: "#27b6f2"
+        innerShadowColor: "#0b4a66"
+    }
+    BraskTextView {
+        anchors.centerIn: parent
+        visible: root.text !== undefined && root.text !== null
+        text: visible ? root.text : ""
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Vellmoor
+
+// The label of the second button face: always 24 points, lines kept at the default alignment.
+OutlinedText {
+    size: 24
+    alignment: Text.AlignLeft
+    secondShadowColor: "#0b4a66"
+}

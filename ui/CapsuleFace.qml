@@ -1,0 +1,57 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Vellmoor
+
+// A button face: an evenly filled capsule with a 3-point band of `innerShadowColor` inside its
+// lower edge, a 4-point black outline around it and a hard black shadow 4 points below.
+Item {
+    id: root
+
+    property color fillColor
+    property color innerShadowColor
+
+    readonly property real radius: KitRules.cornerRadius(width, height, 50)
+    readonly property real outline: 4
+
+    // The shadow of outline and face together: the outlined shape, black, 4 points lower.
+    Rectangle {
+        x: -root.outline
+        y: -root.outline + 4
+        width: root.width + 2 * root.outline
+        height: root.height + 2 * root.outline
+        radius: root.radius + root.outline
+        color: "black"
+    }
+    Rectangle {
+        x: -root.outline
+        y: -root.outline
+        width: root.width + 2 * root.outline
+        height: root.height + 2 * root.outline
+        radius: root.radius + root.outline
+        color: "black"
+    }
+    Item {
+        id: face
+        anchors.fill: parent
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: face.width
+                height: face.height
+                radius: root.radius
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: root.innerShadowColor
+        }
+        // The fill, lifted by 3 points, uncovers the inner shadow along the lower edge.
+        Rectangle {
+            y: -3
+            width: parent.width
+            height: parent.height
+            radius: root.radius
+            color: root.fillColor
+        }
+    }
+}

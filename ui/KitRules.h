@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Geometry shared by the styled text and the button faces.
+class KitRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The outline pads its content by twice its width on every side; no outline, no padding.
+    Q_INVOKABLE static double strokePadding(double strokeSize) { return strokeSize > 0 ? 2 * strokeSize : 0; }
+    // A rounded rectangle's corner radius never exceeds half its shorter side.
+    Q_INVOKABLE static double cornerRadius(double width, double height, double requested);
+};

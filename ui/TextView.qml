@@ -1,0 +1,8 @@
+import QtQuick
+import Vellmoor
+
+// Titles and labels in the display font: lines centred, shadow tinted with "ShadowColor".
+OutlinedText {
+    alignment: Text.AlignHCenter
+    secondShadowColor: "#3b1e8f"
+}

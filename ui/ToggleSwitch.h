@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The settings switch: its value, where its knob sits and what colour it has. Only a tap on the
+// track changes the value; the label beside it is inert.
+class ToggleSwitch : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(double knobOffset READ knobOffset NOTIFY checkedChanged)
+    Q_PROPERTY(double trackWidth READ trackWidth CONSTANT)
+    Q_PROPERTY(double trackHeight READ trackHeight CONSTANT)
+    Q_PROPERTY(double knobSize READ knobSize CONSTANT)
+    Q_PROPERTY(QColor trackColor READ trackColor CONSTANT)
+    Q_PROPERTY(QColor onKnobColor READ onKnobColor CONSTANT)
+
+public:
+    static constexpr double knobShift = 12;
+
+    explicit ToggleSwitch(QObject *parent = nullptr);
+
+    // Horizontal offset of the knob from the track's centre.
+    static double knobOffsetFor(bool on) { return on ? knobShift : -knobShift; }
+
+    bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+    double knobOffset() const { return knobOffsetFor(m_checked); }
+    double trackWidth() const { return 56; }
+    double trackHeight() const { return 32; }
+    double knobSize() const { return 24; }
+    QColor trackColor() const { return QColor::fromRgbF(43.0f / 255, 18.0f / 255, 0.4f, 1); }
+    QColor onKnobColor() const { return QColor::fromRgbF(0.4125f, 1.0f, 0.859f, 1); }
+
+    Q_INVOKABLE void tapTrack();
+    Q_INVOKABLE void tapLabel() { }
+
+signals:
+    void checkedChanged();
+    // Only for a change made by a tap, so owners can store it.
+    void toggled(bool checked);
+
+private:
+    bool m_checked = false;
+};

@@ -1,0 +1,25 @@
+list(APPEND VELLMOOR_SOURCES
+  ui/AnimationInfo.h ui/AnimationInfo.cpp
+  ui/Delay.h ui/Delay.cpp
+  ui/Fonts.h ui/Fonts.cpp
+  ui/KitRules.h ui/KitRules.cpp
+  ui/LottiePlayback.h ui/LottiePlayback.cpp
+  ui/ScrollDriver.h ui/ScrollDriver.cpp
+  ui/StoryVideo.h ui/StoryVideo.cpp
+  ui/ToggleSwitch.h ui/ToggleSwitch.cpp
+)
+list(APPEND VELLMOOR_QML
+  ui/StrokeModifer.qml
+  ui/OutlinedText.qml
+  ui/TextView.qml
+  ui/BraskTextView.qml
+  ui/CapsuleFace.qml
+  ui/ButtonView.qml
+  ui/BraskButtonView.qml
+  ui/CustomToggleView.qml
+  ui/LottieSurface.qml
+  ui/LottieView.qml
+  ui/LottieView2.qml
+  ui/ScrollableView.qml
+  ui/VideoPlayerView.qml
+)
