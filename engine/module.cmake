@@ -1,0 +1,4 @@
+list(APPEND VELLMOOR_SOURCES
+  engine/Board.h engine/Board.cpp
+  engine/QmlEnums.h
+)
