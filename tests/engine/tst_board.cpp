@@ -1,6 +1,8 @@
 #include "engine/Board.h"
 #include "platform/ConsoleCapture.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,6 +193,32 @@ private slots:
         const QVariantList targets = board.targetsFrom(0, 0);
         QCOMPARE(targets.size(), 7); // 3 clones and 4 jumps from a corner
         QCOMPARE(targets.first(), QVariant(cell(1, 0)));
+    }
+
+    void enumsAndBoardAreVisibleToQml()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Vellmoor\nQtObject {\n"
+            "  property var board\n"
+            "  property int red: CellState.Player1\n"
+            "  property int wall: CellState.Obstacle\n"
+            "  property int kind: GameType.Tutorial\n"
+            "  property bool cornerIsRed: board ? board.cellStateAt(0, 0) === CellState.Player1 : false\n"
+            "  property bool over: board ? board.gameOver : true\n"
+            "}",
+            QUrl());
+        Board board(8, 5, GameType::tutorial, {});
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({ { "board", QVariant::fromValue(&board) } }));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("red").toInt(), 1);
+        QCOMPARE(object->property("wall").toInt(), 5);
+        QCOMPARE(object->property("kind").toInt(), 4);
+        QVERIFY(object->property("cornerIsRed").toBool());
+        QVERIFY(!object->property("over").toBool());
     }
 };
 
