@@ -1,0 +1,54 @@
+pragma Singleton
+import QtQuick
+
+// The game's palette. Screens ask for a colour asset by its exact name through named(); QML
+// property names cannot start with a capital letter, so the asset names live in a table.
+// The lower-case properties are the palette the pictures are drawn from, for views that draw
+// their own shapes in the same look.
+QtObject {
+    // Night sky behind every screen.
+    readonly property color night: "#140b33"
+    readonly property color nightDeep: "#0b0620"
+    readonly property color dusk: "#2b1b66"
+
+    // Lavender cards (pause, result, hearts).
+    readonly property color cardTop: Qt.rgba(0.7333, 0.7614, 1.0, 1)
+    readonly property color cardBottom: Qt.rgba(0.5365, 0.4753, 0.9125, 1)
+    readonly property color cardText: Qt.rgba(0.83, 0.85, 1.0, 1)
+
+    // The two sides.
+    readonly property color red: "#ff3559"
+    readonly property color redLight: "#ff7461"
+    readonly property color redDark: "#8e002b"
+    readonly property color blue: "#369eff"
+    readonly property color blueLight: "#8fd0ff"
+    readonly property color blueDark: "#0b3fae"
+
+    // Accents.
+    readonly property color gold: "#ffd36b"
+    readonly property color mint: Qt.rgba(0.4125, 1.0, 0.859, 1)
+    readonly property color switchTrack: Qt.rgba(43 / 255, 18 / 255, 0.4, 1)
+
+    readonly property var table: ({
+        "AnotherPause": "#5b3fd6",
+        "ButtonColor": "#7b5cff",
+        "ShadowColor": "#4526b8",
+        "ButtonColor3": "#ff4f7e",
+        "ShadowColor3": "#b8234d",
+        "ShadowColor4": "#7a1234",
+        "ButtonColor4": "#6a4cf2",
+        "tutorialGreen": "#7cf5b0",
+        "tutorialYellow": "#ffd66b",
+        "tutorialBlue": "#7cc2ff"
+    })
+
+    // The colour asset called `name`; an unknown name gives magenta so that it shows at once.
+    function named(name) {
+        const value = table[name];
+        return value === undefined ? "#ff00ff" : value;
+    }
+
+    function has(name) {
+        return table[name] !== undefined;
+    }
+}

@@ -1,0 +1,4 @@
+list(APPEND VELLMOOR_QML_SINGLETONS
+  resources/Colors.qml
+  resources/Assets.qml
+)
