@@ -1,0 +1,181 @@
+// The bundle's pictures, colours and story video: every asset the screens ask for by name is
+// there, every picture draws something, and the video is an H.264 MP4 file.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const requiredPictures[] = {
+    // Board
+    "Unselected cell 1", "Unselected cell 2", "Unselected cell 3", "Unselected cell 4", "Highlighted",
+    "OuterHighlighted", "EllipseRed", "EllipseBlue",
+    // Game screen
+    "backgroundImage", "Red Eye Open", "Red Eye Closed", "Blue Eye Open", "Blue Eye Closed", "Pause button",
+    "Lights", "Shadow", "Bottom",
+    // Pause card
+    "pauseMenuBackground", "pausemenubackground1", "pauseMenuPattern", "pauseMenuPieces", "Note", "iconSound",
+    "iconResume", "iconHome", "iconReplay", "iconMap2",
+    // Result card
+    "winStar", "drawFaces", "blueWinner", "Winner", "ohLost", "draw", "winLights", "iconMap",
+    // Hearts
+    "heartFrame", "heartPic", "HeartBackground", "HeartHeader", "closeTab",
+    // Menu and settings
+    "Menu Screen", "mapsTabBackground", "info", "Left Arrow", "ContinueImage", "SelectedTabAsset",
+    "UnselectedTabAsset", "soundOn", "soundOff", "musicOn", "musicOff", "vibrationOn", "vibrationOff", "Language",
+    // Level map
+    "LevelMapOne", "LevelMapTwo", "LevelMapThree", "CurrentLevelCell", "LevelPlayer", "LevelUnlockedButton",
+    "LockedLevel", "sealedMap",
+    // Tutorial
+    "tutorialBackground", "redTutorial", "shadowTutorial", "xIcon",
+    // Credits
+    "CreditBackground", "CreditButton", "CreditLogo", "CreditLine", "ZebrinButton", "OlvastButton",
+};
+
+const char *const requiredColours[] = {
+    "AnotherPause", "ButtonColor", "ButtonColor3", "ButtonColor4", "ShadowColor", "ShadowColor3", "ShadowColor4",
+    "tutorialGreen", "tutorialYellow", "tutorialBlue",
+};
+
+QStringList bundledPictures() {
+    QStringList files;
+    QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("*.svg")}, QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+// Share of pixels with any coverage when the picture is drawn into a small square.
+double coverage(QSvgRenderer &renderer) {
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return double(covered) / (image.width() * image.height());
+}
+
+QObject *createQml(QQmlEngine &engine, const QByteArray &source) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/tst_art/probe.qml")));
+    QObject *object = component.create();
+    if (!object)
+        qWarning().noquote() << component.errorString();
+    return object;
+}
+
+} // namespace
+
+class ArtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void requiredPicturesAreBundled_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *name : requiredPictures)
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+
+    void requiredPicturesAreBundled() {
+        QFETCH(QString, name);
+        QVERIFY2(QFile::exists(QStringLiteral(":/images/%1.svg").arg(name)), qPrintable(name));
+    }
+
+    void everyBundledPictureDrawsSomething_data() {
+        QTest::addColumn<QString>("file");
+        const QStringList files = bundledPictures();
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+
+    void everyBundledPictureDrawsSomething() {
+        QFETCH(QString, file);
+        QSvgRenderer renderer(file);
+        QVERIFY(renderer.isValid());
+        QVERIFY(!renderer.defaultSize().isEmpty());
+        // The 8-point pager dot covers the least of any picture; a blank or broken picture covers none.
+        QVERIFY2(coverage(renderer) > 0.02, qPrintable(file));
+    }
+
+    void picturesStayWithinTheirBudget() {
+        qint64 total = 0;
+        for (const QString &file : bundledPictures())
+            total += QFileInfo(file).size();
+        QVERIFY2(total < 2 * 1024 * 1024, qPrintable(QString::number(total)));
+    }
+
+    void namedColoursAreDefined_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *name : requiredColours)
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+
+    void namedColoursAreDefined() {
+        QFETCH(QString, name);
+        QQmlEngine engine;
+        const QByteArray source = "import QtQuick\nimport Vellmoor\nQtObject {\n"
+                                  "  property bool known: Colors.has(\"" + name.toUtf8() + "\")\n"
+                                  "  property color colour: Colors.named(\"" + name.toUtf8() + "\")\n}\n";
+        std::unique_ptr<QObject> probe(createQml(engine, source));
+        QVERIFY(probe);
+        QVERIFY(probe->property("known").toBool());
+        const QColor colour = probe->property("colour").value<QColor>();
+        QVERIFY(colour.isValid());
+        QCOMPARE(colour.alpha(), 255);
+    }
+
+    void unknownColourShowsLoudly() {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> probe(createQml(engine, "import QtQuick\nimport Vellmoor\nQtObject {\n"
+                                                         "  property bool known: Colors.has(\"NoSuchColour\")\n"
+                                                         "  property color colour: Colors.named(\"NoSuchColour\")\n}\n"));
+        QVERIFY(probe);
+        QVERIFY(!probe->property("known").toBool());
+        QCOMPARE(probe->property("colour").value<QColor>(), QColor(QStringLiteral("#ff00ff")));
+    }
+
+    void assetAddressesMatchTheBundle() {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> probe(createQml(engine, "import QtQuick\nimport Vellmoor\nQtObject {\n"
+                                                         "  property string image: Assets.image(\"Red Eye Open\")\n"
+                                                         "  property string video: Assets.video(\"story\")\n"
+                                                         "  property string animation: Assets.animation(\"particles\")\n"
+                                                         "  property string sound: Assets.sound(\"move\", \".wav\")\n}\n"));
+        QVERIFY(probe);
+        QCOMPARE(probe->property("image").toString(), QStringLiteral("qrc:/images/Red Eye Open.svg"));
+        QCOMPARE(probe->property("video").toString(), QStringLiteral("qrc:/video/story.mp4"));
+        QCOMPARE(probe->property("animation").toString(), QStringLiteral("qrc:/animations/particles.json"));
+        QCOMPARE(probe->property("sound").toString(), QStringLiteral("qrc:/sounds/move.wav"));
+        QVERIFY(QFile::exists(QUrl(probe->property("image").toString()).path().prepend(QLatin1Char(':'))));
+    }
+
+    void storyVideoIsAnH264Mp4() {
+        QFile video(QStringLiteral(":/video/story.mp4"));
+        QVERIFY(video.open(QIODevice::ReadOnly));
+        const QByteArray data = video.readAll();
+        QVERIFY(data.size() > 100 * 1024);
+        QVERIFY(data.size() < 3 * 1024 * 1024);
+        QCOMPARE(data.mid(4, 4), QByteArray("ftyp"));
+        QVERIFY(data.contains("moov"));
+        QVERIFY(data.contains("avc1"));
+    }
+};
+
+QTEST_MAIN(ArtTest)
+#include "tst_art.moc"
