@@ -1,0 +1,3 @@
+list(APPEND VELLMOOR_SOURCES
+  services/haptics/HapticManager.h services/haptics/HapticManager.cpp
+)
