@@ -1,3 +1,5 @@
+#include "app/VellmoorApp.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/QQmlExtensionPlugin>
@@ -6,14 +8,21 @@ Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Qt 6.4's sound and music run on GStreamer; its FFmpeg backend is still a preview.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vellmoor"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vellmoor"));
 
+    VellmoorApp vellmoor;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/app/Main.qml")));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    if (!vellmoor.launch(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/app/Main.qml"))))
+        return 1;
     return app.exec();
 }

@@ -1,3 +1,7 @@
+list(APPEND VELLMOOR_SOURCES
+  app/AppDelegate.h app/AppDelegate.cpp
+  app/VellmoorApp.h app/VellmoorApp.cpp
+)
 list(APPEND VELLMOOR_QML
   app/Main.qml
 )

@@ -1,0 +1,85 @@
+#include "app/VellmoorApp.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QWindow>
+
+VellmoorApp::StateObjectRecipes VellmoorApp::StateObjectRecipes::standard()
+{
+    StateObjectRecipes recipes;
+    // The language manager, the match state, the heart counter and the rewarded-video manager are
+    // joined here as each of them lands; until then their slots stay empty.
+    return recipes;
+}
+
+std::unique_ptr<analytics::AnalyticsClient> VellmoorApp::standardAnalytics()
+{
+    return std::make_unique<analytics::AnalyticsClient>(analytics::Configuration::fromSettings());
+}
+
+VellmoorApp::VellmoorApp(ads::AdsClient &ads, StateObjectRecipes recipes, AnalyticsMaker makeAnalytics)
+    : m_ads(ads)
+    , m_recipes(std::move(recipes))
+    , m_appDelegate(ads)
+    , m_analytics(makeAnalytics())
+{ }
+
+VellmoorApp::~VellmoorApp() = default;
+
+bool VellmoorApp::launch(QQmlApplicationEngine &engine, const QUrl &root)
+{
+    m_appDelegate.applicationDidFinishLaunching();
+    buildRootContent(engine.rootContext());
+    engine.load(root);
+    const QList<QObject *> roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first());
+    if (!window)
+        return false;
+    runOnFirstAppearance(window);
+    return true;
+}
+
+void VellmoorApp::buildRootContent(QQmlContext *context)
+{
+    if (!m_stateObjectsMade) {
+        m_stateObjectsMade = true;
+        auto make = [this](const Maker &maker) { return maker ? maker(this) : nullptr; };
+        m_appLanguageManager = make(m_recipes.appLanguageManager);
+        m_gameCenterManager = make(m_recipes.gameCenterManager);
+        m_heartManager = make(m_recipes.heartManager);
+        m_rewardedAdManager = make(m_recipes.rewardedAdManager);
+    }
+    if (!context)
+        return;
+    // Empty slots are set too, so the screens see null rather than an unknown name.
+    context->setContextProperty(QStringLiteral("appLanguageManager"), m_appLanguageManager.data());
+    context->setContextProperty(QStringLiteral("gameCenterManager"), m_gameCenterManager.data());
+    context->setContextProperty(QStringLiteral("heartManager"), m_heartManager.data());
+    context->setContextProperty(QStringLiteral("rewardedAdManager"), m_rewardedAdManager.data());
+}
+
+void VellmoorApp::startAdsOnAppear()
+{
+    m_ads.start();
+    if (m_rewardedAdManager && m_recipes.loadRewardedAd)
+        m_recipes.loadRewardedAd(m_rewardedAdManager);
+}
+
+void VellmoorApp::runOnFirstAppearance(QWindow *window)
+{
+    auto appear = [this] {
+        if (m_appeared)
+            return;
+        m_appeared = true;
+        startAdsOnAppear();
+    };
+    if (window->isVisible()) {
+        // Shown while it loaded: it is on screen as soon as the event loop runs.
+        QMetaObject::invokeMethod(this, appear, Qt::QueuedConnection);
+        return;
+    }
+    connect(window, &QWindow::visibleChanged, this, [appear](bool visible) {
+        if (visible)
+            appear();
+    });
+}

@@ -1,0 +1,193 @@
+#include "app/VellmoorApp.h"
+#include "platform/ads/RecordingAdsClient.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+const QUrl mainQml("qrc:/qt/qml/Vellmoor/app/Main.qml");
+
+// An ads client that writes into the start-up log the test reads.
+class LoggingAdsClient final : public ads::AdsClient
+{
+public:
+    explicit LoggingAdsClient(QStringList &log)
+        : m_log(log)
+    { }
+    void start() override { m_log.append("ads start"); }
+    void loadRewardedAd(const QString &adUnitId, RewardedAdCompletion) override
+    {
+        m_log.append("ads load " + adUnitId);
+    }
+
+private:
+    QStringList &m_log;
+};
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList m_log;
+    std::unique_ptr<LoggingAdsClient> m_ads;
+    QObject m_sharedHearts; // stands for the process-wide heart counter
+
+    VellmoorApp::StateObjectRecipes loggingRecipes()
+    {
+        VellmoorApp::StateObjectRecipes recipes;
+        auto owned = [this](const QString &name) {
+            return [this, name](QObject *owner) {
+                m_log.append("make " + name);
+                auto *object = new QObject(owner);
+                object->setObjectName(name);
+                return object;
+            };
+        };
+        recipes.appLanguageManager = owned("appLanguageManager");
+        recipes.gameCenterManager = owned("gameCenterManager");
+        recipes.heartManager = [this](QObject *) {
+            m_log.append("make heartManager");
+            return &m_sharedHearts;
+        };
+        recipes.rewardedAdManager = [this](QObject *owner) {
+            m_log.append("make rewardedAdManager");
+            m_ads->loadRewardedAd("unit", {}); // what the manager does when it is made
+            return new QObject(owner);
+        };
+        recipes.loadRewardedAd = [this](QObject *manager) {
+            QVERIFY(manager);
+            m_ads->loadRewardedAd("unit", {});
+        };
+        return recipes;
+    }
+
+    VellmoorApp::AnalyticsMaker loggingAnalytics()
+    {
+        return [this] {
+            m_log.append("analytics");
+            return std::make_unique<analytics::AnalyticsClient>(analytics::Configuration {});
+        };
+    }
+
+private slots:
+    void init()
+    {
+        m_log.clear();
+        m_ads = std::make_unique<LoggingAdsClient>(m_log);
+    }
+
+    void startsUpInOrder()
+    {
+        VellmoorApp app(*m_ads, loggingRecipes(), loggingAnalytics());
+        QCOMPARE(m_log, QStringList({ "analytics" })); // no shared object exists yet
+
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QVERIFY(app.launch(engine, mainQml));
+        QCOMPARE(m_log,
+            QStringList({ "analytics", "ads start", "make appLanguageManager", "make gameCenterManager",
+                "make heartManager", "make rewardedAdManager", "ads load unit" }));
+
+        // The window is on screen once the event loop runs: the ads client starts again, a video is asked
+        // for.
+        QTRY_COMPARE(m_log.size(), 9);
+        QCOMPARE(m_log.mid(7), QStringList({ "ads start", "ads load unit" }));
+        QTest::qWait(10);
+        QCOMPARE(m_log.size(), 9); // once only
+
+        QQmlContext *context = engine.rootContext();
+        QCOMPARE(context->contextProperty("appLanguageManager").value<QObject *>(), app.appLanguageManager());
+        QCOMPARE(context->contextProperty("gameCenterManager").value<QObject *>(), app.gameCenterManager());
+        QCOMPARE(context->contextProperty("heartManager").value<QObject *>(), &m_sharedHearts);
+        QCOMPARE(context->contextProperty("rewardedAdManager").value<QObject *>(), app.rewardedAdManager());
+        QCOMPARE(app.appLanguageManager()->objectName(), "appLanguageManager");
+        QVERIFY(!app.analytics().isEnabled()); // nothing configured in this test
+    }
+
+    void stateObjectsAreMadeOnceAndOwnedByTheApplication()
+    {
+        QPointer<QObject> language;
+        {
+            VellmoorApp app(*m_ads, loggingRecipes(), loggingAnalytics());
+            QQmlEngine first;
+            QQmlEngine second;
+            app.buildRootContent(first.rootContext());
+            app.buildRootContent(second.rootContext());
+            QCOMPARE(m_log.count("make appLanguageManager"), 1);
+            QCOMPARE(m_log.count("make rewardedAdManager"), 1);
+            QCOMPARE(second.rootContext()->contextProperty("gameCenterManager").value<QObject *>(),
+                app.gameCenterManager());
+            language = app.appLanguageManager();
+            QVERIFY(language);
+        }
+        QVERIFY(!language); // owned: gone with the application
+        QCOMPARE(m_sharedHearts.parent(), nullptr); // shared: never adopted
+    }
+
+    void typesNotYetJoinedLeaveNullSlots()
+    {
+        ads::RecordingAdsClient recording;
+        VellmoorApp app(recording, VellmoorApp::StateObjectRecipes::standard(), loggingAnalytics());
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QList<QQmlError> warnings;
+        connect(
+            &engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError> &list) { warnings += list; });
+        QVERIFY(app.launch(engine, mainQml));
+        for (const char *name :
+            { "appLanguageManager", "gameCenterManager", "heartManager", "rewardedAdManager" }) {
+            const QVariant value = engine.rootContext()->contextProperty(name);
+            QVERIFY2(value.isValid(), name);
+            QCOMPARE(value.value<QObject *>(), nullptr);
+        }
+        QTRY_COMPARE(recording.startCount(), 2);
+        QVERIFY(recording.loadedUnits().isEmpty());
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void aWindowShownLaterRunsTheAppearingStepWhenShown()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Hidden.qml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "import QtQuick\nimport QtQuick.Window\nWindow { visible: false; width: 100; height: 100 }\n");
+        file.close();
+
+        VellmoorApp app(*m_ads, loggingRecipes(), loggingAnalytics());
+        QQmlApplicationEngine engine;
+        QVERIFY(app.launch(engine, QUrl::fromLocalFile(path)));
+        QTest::qWait(10);
+        QCOMPARE(m_log.count("ads start"), 1);
+        auto *window = qobject_cast<QWindow *>(engine.rootObjects().first());
+        window->show();
+        QCOMPARE(m_log.count("ads start"), 2);
+        window->hide();
+        window->show();
+        QCOMPARE(m_log.count("ads start"), 2);
+    }
+
+    void aRootThatIsNoWindowFailsTheLaunch()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Item.qml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem {}\n");
+        file.close();
+        VellmoorApp app(*m_ads, loggingRecipes(), loggingAnalytics());
+        QQmlApplicationEngine engine;
+        QVERIFY(!app.launch(engine, QUrl::fromLocalFile(path)));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
