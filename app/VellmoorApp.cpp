@@ -1,5 +1,8 @@
 #include "app/VellmoorApp.h"
 
+#include "match/GameCenterManager.h"
+#include "services/language/AppLanguageManager.h"
+
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QWindow>
@@ -7,8 +10,11 @@
 VellmoorApp::StateObjectRecipes VellmoorApp::StateObjectRecipes::standard()
 {
     StateObjectRecipes recipes;
-    // The language manager, the match state, the heart counter and the rewarded-video manager are
-    // joined here as each of them lands; until then their slots stay empty.
+    recipes.appLanguageManager = [](QObject *owner) { return new AppLanguageManager(owner); };
+    recipes.gameCenterManager
+        = [](QObject *owner) { return new GameCenterManager(CellState::player1, owner); };
+    // The heart counter and the rewarded-video manager join here when they land; until then their
+    // slots stay empty.
     return recipes;
 }
 

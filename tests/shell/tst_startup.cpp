@@ -1,5 +1,7 @@
 #include "app/VellmoorApp.h"
+#include "match/GameCenterManager.h"
 #include "platform/ads/RecordingAdsClient.h"
+#include "services/language/AppLanguageManager.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -131,7 +133,7 @@ private slots:
         QCOMPARE(m_sharedHearts.parent(), nullptr); // shared: never adopted
     }
 
-    void typesNotYetJoinedLeaveNullSlots()
+    void theApplicationsOwnRecipes()
     {
         ads::RecordingAdsClient recording;
         VellmoorApp app(recording, VellmoorApp::StateObjectRecipes::standard(), loggingAnalytics());
@@ -141,9 +143,16 @@ private slots:
         connect(
             &engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError> &list) { warnings += list; });
         QVERIFY(app.launch(engine, mainQml));
-        for (const char *name :
-            { "appLanguageManager", "gameCenterManager", "heartManager", "rewardedAdManager" }) {
-            const QVariant value = engine.rootContext()->contextProperty(name);
+        QQmlContext *context = engine.rootContext();
+        QVERIFY(qobject_cast<AppLanguageManager *>(
+            context->contextProperty("appLanguageManager").value<QObject *>()));
+        auto *match = qobject_cast<GameCenterManager *>(
+            context->contextProperty("gameCenterManager").value<QObject *>());
+        QVERIFY(match);
+        QCOMPARE(match->currentPlayer(), CellState::player1);
+        // Types that have not joined yet leave their names set to null, so screens see no unknown name.
+        for (const char *name : { "heartManager", "rewardedAdManager" }) {
+            const QVariant value = context->contextProperty(name);
             QVERIFY2(value.isValid(), name);
             QCOMPARE(value.value<QObject *>(), nullptr);
         }
