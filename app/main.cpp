@@ -1,4 +1,5 @@
 #include "app/VellmoorApp.h"
+#include "ui/Fonts.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Vellmoor"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vellmoor"));
 
+    registerApplicationFonts();
     VellmoorApp vellmoor;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

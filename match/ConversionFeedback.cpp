@@ -1,6 +1,10 @@
 #include "match/ConversionFeedback.h"
 
+#include "services/haptics/HapticManager.h"
+#include "services/sound/SoundManager.h"
+
 void playConversionFeedback()
 {
-    // Wired to the sound and haptic services once they are part of the application.
+    SoundManager::shared().playConvert();
+    HapticManager::shared().notification(haptics::NotificationType::success);
 }
