@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Window
+import Qt5Compat.GraphicalEffects
+import Vellmoor
+
+// The hearts pop-up: a lavender card with its picture, a header picture above it, the title "∞ "
+// and the word for hearts, and a close tab. It fills the space its presenter gives it; the presenter
+// decides when it shows. `isPresent` is the presenter's flag: the close tab asks for it to flip
+// through `isPresentEdited`, and the presenter writes the new value into its own flag, e.g.
+//     HeartStatusView { isPresent: menu.showHeartAlert
+//                       onIsPresentEdited: value => menu.showHeartAlert = value }
+Item {
+    id: root
+
+    property bool isPresent: false
+    signal isPresentEdited(bool isPresent)
+
+    // The close tab hangs from half the height of the screen, whatever space the pop-up is given.
+    readonly property real screenHeight: Window.window ? Window.window.height : Screen.height
+
+    function image(name) {
+        return "qrc:/images/" + name + ".svg"
+    }
+
+    // Card.
+    Item {
+        id: card
+        anchors.centerIn: parent
+        width: 272
+        height: 166
+
+        Rectangle {
+            id: cardShape
+            anchors.fill: parent
+            radius: 44
+            visible: false
+        }
+        LinearGradient {
+            id: cardFace
+            anchors.fill: parent
+            source: cardShape
+            start: Qt.point(width, 0)
+            end: Qt.point(0, height)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.73, 0.76, 1.0, 1) }
+                GradientStop { position: 1; color: Qt.rgba(0.54, 0.48, 0.91, 1) }
+            }
+            visible: false
+        }
+        DropShadow {
+            anchors.fill: cardFace
+            source: cardFace
+            color: Qt.rgba(0, 0, 0, 0.45)
+            radius: 20
+            samples: 41
+            verticalOffset: 32
+            transparentBorder: true
+        }
+        Image {
+            anchors.centerIn: parent
+            width: 252
+            height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+            source: root.image("HeartBackground")
+            sourceSize.width: 2 * width
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    // Header picture: 50 points below the first of three equal flexible spaces.
+    Image {
+        id: header
+        x: (root.width - width) / 2
+        y: 50 + Math.max(0, root.height - 50 - height) / 3
+        width: 116
+        height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+        source: root.image("HeartHeader")
+        sourceSize.width: 2 * width
+        fillMode: Image.PreserveAspectFit
+    }
+
+    // Title.
+    Text {
+        objectName: "title"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (root.height - (height + 10)) / 2 + 10
+        width: 253
+        text: HeartStatusText.title(appLanguageManager ? appLanguageManager.currentLanguage : "en")
+        font.family: "OrvaniteRegular"
+        font.pixelSize: 32
+        font.letterSpacing: 0.96
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: "white"
+    }
+
+    // Close tab.
+    Image {
+        id: closeButton
+        objectName: "closeButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.screenHeight / 2
+        width: 75
+        height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+        source: root.image("closeTab")
+        sourceSize.width: 2 * width
+        fillMode: Image.PreserveAspectFit
+
+        TapHandler {
+            onTapped: root.isPresentEdited(!root.isPresent)
+        }
+    }
+}

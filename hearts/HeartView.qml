@@ -1,0 +1,113 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// The heart badge: a plaque with a heart and the unlimited mark. Hearts never run out, so it shows
+// "∞" whatever the counter holds and never reads it. Holders add their own padding and taps.
+Item {
+    id: root
+
+    implicitWidth: 100
+    implicitHeight: 50
+
+    function image(name) {
+        return "qrc:/images/" + name + ".svg"
+    }
+
+    // The plaque fills the badge with its proportions kept, so it may reach past the frame.
+    Image {
+        id: plaque
+        readonly property real scale: implicitWidth > 0 && implicitHeight > 0
+                                      ? Math.max(root.width / implicitWidth, root.height / implicitHeight) : 1
+        anchors.centerIn: parent
+        width: implicitWidth * scale
+        height: implicitHeight * scale
+        source: root.image("heartFrame")
+        sourceSize.width: width * 2
+        visible: false
+    }
+    DropShadow {
+        anchors.fill: plaque
+        source: plaque
+        color: Qt.rgba(0, 0, 0, 0.25)
+        radius: 1
+        samples: 3
+        verticalOffset: 4
+        transparentBorder: true
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 8
+
+        Item {
+            width: 32 + 2
+            height: 32
+            anchors.verticalCenter: parent.verticalCenter
+            Image {
+                width: 32
+                height: 32
+                source: root.image("heartPic")
+                sourceSize: Qt.size(64, 64)
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+
+        Item {
+            objectName: "unlimitedMark"
+            readonly property alias text: mark.text
+            anchors.verticalCenter: parent.verticalCenter
+            width: outlined.width
+            height: outlined.height + 5
+
+            // A one-point black outline, then a hard black shadow three points down.
+            Item {
+                id: outlined
+                y: 5
+                width: mark.width + 4
+                height: mark.height + 4
+                visible: false
+                Text {
+                    id: mark
+                    x: 2
+                    y: 2
+                    text: "∞"
+                    font.family: "OrvaniteRegular"
+                    font.pixelSize: 30
+                    color: "white"
+                }
+            }
+            Glow {
+                id: stroke
+                anchors.fill: outlined
+                source: outlined
+                color: "black"
+                radius: 1
+                samples: 3
+                spread: 1
+                visible: false
+            }
+            Item {
+                id: strokedMark
+                anchors.fill: outlined
+                visible: false
+                ShaderEffectSource {
+                    anchors.fill: parent
+                    sourceItem: stroke
+                }
+                ShaderEffectSource {
+                    anchors.fill: parent
+                    sourceItem: outlined
+                }
+            }
+            DropShadow {
+                anchors.fill: strokedMark
+                source: strokedMark
+                color: "black"
+                radius: 0
+                samples: 1
+                verticalOffset: 3
+                transparentBorder: true
+            }
+        }
+    }
+}
