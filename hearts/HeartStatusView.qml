@@ -61,7 +61,7 @@ Item {
             width: 252
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
             source: root.image("HeartBackground")
-            sourceSize.width: 2 * width
+            sourceSize.width: 3 * width
             fillMode: Image.PreserveAspectFit
         }
     }
@@ -74,7 +74,7 @@ Item {
         width: 116
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
         source: root.image("HeartHeader")
-        sourceSize.width: 2 * width
+        sourceSize.width: 3 * width
         fillMode: Image.PreserveAspectFit
     }
 
@@ -93,18 +93,23 @@ Item {
         color: "white"
     }
 
-    // Close tab.
-    Image {
+    // Close tab. Its touch area is at least a fingertip tall, however flat the picture is.
+    Item {
         id: closeButton
         objectName: "closeButton"
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.screenHeight / 2
         width: 75
-        height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-        source: root.image("closeTab")
-        sourceSize.width: 2 * width
-        fillMode: Image.PreserveAspectFit
+        height: Math.max(closeFace.height, 44)
 
+        Image {
+            id: closeFace
+            width: parent.width
+            height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+            source: root.image("closeTab")
+            sourceSize.width: 3 * width
+            fillMode: Image.PreserveAspectFit
+        }
         TapHandler {
             onTapped: root.isPresentEdited(!root.isPresent)
         }

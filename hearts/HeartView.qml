@@ -22,7 +22,8 @@ Item {
         width: implicitWidth * scale
         height: implicitHeight * scale
         source: root.image("heartFrame")
-        sourceSize.width: width * 2
+        // A fixed raster height keeps the picture's proportions without tying them to its own size.
+        sourceSize.height: 200
         visible: false
     }
     DropShadow {
@@ -47,7 +48,7 @@ Item {
                 width: 32
                 height: 32
                 source: root.image("heartPic")
-                sourceSize: Qt.size(64, 64)
+                sourceSize: Qt.size(128, 128)
                 fillMode: Image.PreserveAspectFit
             }
         }

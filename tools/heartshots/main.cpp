@@ -52,21 +52,28 @@ const QByteArray popUp = R"(
     }
 )";
 
-bool render(QQmlApplicationEngine &engine, const QByteArray &qml, const QString &path)
+QImage render(QQmlApplicationEngine &engine, const QByteArray &qml)
 {
     const int before = engine.rootObjects().size();
     engine.loadData(qml);
     if (engine.rootObjects().size() == before)
-        return false;
+        return {};
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
     if (!window)
-        return false;
+        return {};
     // Pictures load asynchronously; let them arrive before grabbing.
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const bool saved = window->grabWindow().save(path);
+    QImage image = window->grabWindow();
     window->close();
-    return saved;
+    return image;
+}
+
+// The part of `image` inside `logical`, a rectangle in points.
+QImage crop(const QImage &image, const QRectF &logical)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect());
 }
 
 } // namespace
@@ -92,10 +99,15 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     bool ok = true;
     const QStringList codes = { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh-Hans") };
-    ok &= render(engine, scene({}), dir + QStringLiteral("/badge.png"));
+    const QImage badge = render(engine, scene({}));
+    ok &= badge.save(dir + QStringLiteral("/badge.png"));
+    ok &= crop(badge, QRectF(250, 50, 140, 90)).save(dir + QStringLiteral("/badge-closeup.png"));
     for (const QString &code : codes) {
         languages.setLanguage(code);
-        ok &= render(engine, scene(popUp), dir + QStringLiteral("/popup-%1.png").arg(code));
+        const QImage popUpShot = render(engine, scene(popUp));
+        ok &= popUpShot.save(dir + QStringLiteral("/popup-%1.png").arg(code));
+        ok &= crop(popUpShot, QRectF(40, 220, 310, 280))
+                  .save(dir + QStringLiteral("/popup-%1-closeup.png").arg(code));
     }
     out << (ok ? "wrote " : "failed to write some of ") << dir << "\n";
     return ok ? 0 : 1;
