@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 // The heart badge and the hearts pop-up as a presenter uses them on a 390 by 844 screen.
 class HeartViewsTest : public QObject
 {
@@ -19,6 +21,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         SettingsStore::useFile(m_dir.filePath(QStringLiteral("store-%1.ini").arg(m_counter++)));
+        m_languages = std::make_unique<AppLanguageManager>();
     }
 
     void badgeShowsTheUnlimitedMarkWhateverTheCount_data()
@@ -49,9 +52,7 @@ private slots:
 
     void closeTabFlipsThePresentersFlagOnce()
     {
-        AppLanguageManager languages;
         QQmlApplicationEngine engine;
-        engine.rootContext()->setContextProperty(QStringLiteral("appLanguageManager"), &languages);
         QQuickWindow *window = load(engine, R"(
             property bool showHeartAlert: true
             property int flips: 0
@@ -82,25 +83,24 @@ private slots:
 
     void titleFollowsTheLanguage()
     {
-        AppLanguageManager languages;
         QQmlApplicationEngine engine;
-        engine.rootContext()->setContextProperty(QStringLiteral("appLanguageManager"), &languages);
         QQuickWindow *window = load(engine, "HeartStatusView { anchors.fill: parent }");
         QVERIFY(window);
         auto *title = window->findChild<QQuickItem *>(QStringLiteral("title"));
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), QStringLiteral("∞ Hearts"));
-        languages.setLanguage(QStringLiteral("de"));
+        m_languages->setLanguage(QStringLiteral("de"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("∞ Herzen"));
-        languages.setLanguage(QStringLiteral("xx"));
+        m_languages->setLanguage(QStringLiteral("xx"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("∞ Hearts"));
     }
 
 private:
     // A phone-sized window holding `content`; null when it does not load.
-    static QQuickWindow *load(QQmlApplicationEngine &engine, const char *content)
+    QQuickWindow *load(QQmlApplicationEngine &engine, const char *content)
     {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.rootContext()->setContextProperty(QStringLiteral("appLanguageManager"), m_languages.get());
         engine.loadData(
             QByteArray("import QtQuick\nimport Vellmoor\nWindow { width: 390; height: 844; visible: true\n")
             + content + "\n}\n");
@@ -114,6 +114,7 @@ private:
 
     QTemporaryDir m_dir;
     int m_counter = 0;
+    std::unique_ptr<AppLanguageManager> m_languages;
 };
 
 QTEST_MAIN(HeartViewsTest)
