@@ -18,10 +18,6 @@ Item {
     // The close tab hangs from half the height of the screen, whatever space the pop-up is given.
     readonly property real screenHeight: Window.window ? Window.window.height : Screen.height
 
-    function image(name) {
-        return "qrc:/images/" + name + ".svg"
-    }
-
     // Card.
     Item {
         id: card
@@ -60,7 +56,7 @@ Item {
             anchors.centerIn: parent
             width: 252
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-            source: root.image("HeartBackground")
+            source: Assets.image("HeartBackground")
             sourceSize.width: 3 * width
             fillMode: Image.PreserveAspectFit
         }
@@ -73,7 +69,7 @@ Item {
         y: 50 + Math.max(0, root.height - 50 - height) / 3
         width: 116
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-        source: root.image("HeartHeader")
+        source: Assets.image("HeartHeader")
         sourceSize.width: 3 * width
         fillMode: Image.PreserveAspectFit
     }
@@ -106,7 +102,7 @@ Item {
             id: closeFace
             width: parent.width
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-            source: root.image("closeTab")
+            source: Assets.image("closeTab")
             sourceSize.width: 3 * width
             fillMode: Image.PreserveAspectFit
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Vellmoor
 
 // The heart badge: a plaque with a heart and the unlimited mark. Hearts never run out, so it shows
 // "∞" whatever the counter holds and never reads it. Holders add their own padding and taps.
@@ -9,10 +10,6 @@ Item {
     implicitWidth: 100
     implicitHeight: 50
 
-    function image(name) {
-        return "qrc:/images/" + name + ".svg"
-    }
-
     // The plaque fills the badge with its proportions kept, so it may reach past the frame.
     Image {
         id: plaque
@@ -21,7 +18,7 @@ Item {
         anchors.centerIn: parent
         width: implicitWidth * scale
         height: implicitHeight * scale
-        source: root.image("heartFrame")
+        source: Assets.image("heartFrame")
         // A fixed raster height keeps the picture's proportions without tying them to its own size.
         sourceSize.height: 200
         visible: false
@@ -47,7 +44,7 @@ Item {
             Image {
                 width: 32
                 height: 32
-                source: root.image("heartPic")
+                source: Assets.image("heartPic")
                 sourceSize: Qt.size(128, 128)
                 fillMode: Image.PreserveAspectFit
             }
