@@ -1,5 +1,7 @@
 #include "app/VellmoorApp.h"
 
+#include "hearts/HeartManager.h"
+#include "hearts/RewardedAdManager.h"
 #include "match/GameCenterManager.h"
 #include "services/language/AppLanguageManager.h"
 
@@ -13,8 +15,13 @@ VellmoorApp::StateObjectRecipes VellmoorApp::StateObjectRecipes::standard()
     recipes.appLanguageManager = [](QObject *owner) { return new AppLanguageManager(owner); };
     recipes.gameCenterManager
         = [](QObject *owner) { return new GameCenterManager(CellState::player1, owner); };
-    // The heart counter and the rewarded-video manager join here when they land; until then their
-    // slots stay empty.
+    // The heart counter is process-wide: handed out, never owned by the application.
+    recipes.heartManager = [](QObject *) -> QObject * { return &HeartManager::shared(); };
+    recipes.rewardedAdManager = [](QObject *owner) -> QObject * { return new RewardedAdManager(owner); };
+    recipes.loadRewardedAd = [](QObject *manager) {
+        if (auto *rewarded = qobject_cast<RewardedAdManager *>(manager))
+            rewarded->loadRewardedAd();
+    };
     return recipes;
 }
 

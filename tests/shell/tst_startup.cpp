@@ -1,7 +1,11 @@
 #include "app/VellmoorApp.h"
+#include "hearts/HeartManager.h"
+#include "hearts/RewardedAdManager.h"
 #include "match/GameCenterManager.h"
+#include "network/FakeReachabilitySource.h"
 #include "platform/ads/RecordingAdsClient.h"
 #include "services/language/AppLanguageManager.h"
+#include "services/network/NetworkMonitor.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -136,6 +140,13 @@ private slots:
     void theApplicationsOwnRecipes()
     {
         ads::RecordingAdsClient recording;
+        ads::AdsClient::setShared(&recording);
+        NetworkMonitor monitor(std::make_unique<FakeReachabilitySource>());
+        NetworkMonitor::setShared(&monitor);
+        const auto restore = qScopeGuard([] {
+            NetworkMonitor::setShared(nullptr);
+            ads::AdsClient::setShared(nullptr);
+        });
         VellmoorApp app(recording, VellmoorApp::StateObjectRecipes::standard(), loggingAnalytics());
         QQmlApplicationEngine engine;
         engine.addImportPath("qrc:/qt/qml");
@@ -150,14 +161,11 @@ private slots:
             context->contextProperty("gameCenterManager").value<QObject *>());
         QVERIFY(match);
         QCOMPARE(match->currentPlayer(), CellState::player1);
-        // Types that have not joined yet leave their names set to null, so screens see no unknown name.
-        for (const char *name : { "heartManager", "rewardedAdManager" }) {
-            const QVariant value = context->contextProperty(name);
-            QVERIFY2(value.isValid(), name);
-            QCOMPARE(value.value<QObject *>(), nullptr);
-        }
+        QCOMPARE(context->contextProperty("heartManager").value<QObject *>(), &HeartManager::shared());
+        QVERIFY(qobject_cast<RewardedAdManager *>(
+            context->contextProperty("rewardedAdManager").value<QObject *>()));
         QTRY_COMPARE(recording.startCount(), 2);
-        QVERIFY(recording.loadedUnits().isEmpty());
+        QCOMPARE(recording.loadedUnits().size(), 2); // when the manager is made and when the content appears
         QVERIFY(warnings.isEmpty());
     }
 
