@@ -54,52 +54,27 @@ Item {
             objectName: "unlimitedMark"
             readonly property alias text: mark.text
             anchors.verticalCenter: parent.verticalCenter
-            width: outlined.width
-            height: outlined.height + 5
+            width: stroked.width
+            height: stroked.height + 5
 
             // A one-point black outline, then a hard black shadow three points down.
-            Item {
-                id: outlined
+            StrokeModifer {
+                id: stroked
                 y: 5
-                width: mark.width + 4
-                height: mark.height + 4
+                strokeSize: 1
+                strokeColor: "black"
                 visible: false
                 Text {
                     id: mark
-                    x: 2
-                    y: 2
                     text: "∞"
                     font.family: "OrvaniteRegular"
                     font.pixelSize: 30
                     color: "white"
                 }
             }
-            Glow {
-                id: stroke
-                anchors.fill: outlined
-                source: outlined
-                color: "black"
-                radius: 1
-                samples: 3
-                spread: 1
-                visible: false
-            }
-            Item {
-                id: strokedMark
-                anchors.fill: outlined
-                visible: false
-                ShaderEffectSource {
-                    anchors.fill: parent
-                    sourceItem: stroke
-                }
-                ShaderEffectSource {
-                    anchors.fill: parent
-                    sourceItem: outlined
-                }
-            }
             DropShadow {
-                anchors.fill: strokedMark
-                source: strokedMark
+                anchors.fill: stroked
+                source: stroked
                 color: "black"
                 radius: 0
                 samples: 1

@@ -2,6 +2,7 @@
 // one PNG per scene, so the views can be looked at without a display.
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
+#include "ui/Fonts.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    registerApplicationFonts();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELLMOOR_SHOTS_DIR);
     QDir().mkpath(dir);
 
