@@ -47,8 +47,12 @@ public:
     static void setShared(AdsClient *client);
 };
 
+// The application's own rewarded ad unit, served from the bundle; used until the setting is written.
+inline constexpr const char *defaultRewardedAdUnitId = "vellmoor-rewarded/bundled";
+
 // The rewarded ad-unit identifier the application is configured with: the setting
-// "rewardedAdUnitId", empty when it was never set.
+// "rewardedAdUnitId", or the bundled unit when it was never written. Writing an empty value turns
+// rewarded videos off.
 QString configuredRewardedAdUnitId();
 
 } // namespace ads

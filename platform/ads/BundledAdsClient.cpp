@@ -22,7 +22,10 @@ void AdsClient::setShared(AdsClient *client)
 
 QString configuredRewardedAdUnitId()
 {
-    return SettingsStore::shared().stringValue(QStringLiteral("rewardedAdUnitId")).trimmed();
+    const QString key = QStringLiteral("rewardedAdUnitId");
+    if (!SettingsStore::shared().contains(key))
+        return QString::fromLatin1(defaultRewardedAdUnitId);
+    return SettingsStore::shared().stringValue(key).trimmed();
 }
 
 BundledAdsClient::BundledAdsClient(ResourceBundle bundle)

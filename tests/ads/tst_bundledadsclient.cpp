@@ -36,9 +36,11 @@ private slots:
     void theConfiguredUnitComesFromTheSettings()
     {
         SettingsStore::useFile(m_dir.filePath("ads.ini"));
-        QCOMPARE(ads::configuredRewardedAdUnitId(), QString());
+        QCOMPARE(ads::configuredRewardedAdUnitId(), QString(ads::defaultRewardedAdUnitId));
         SettingsStore::shared().setString("rewardedAdUnitId", " vellmoor-rewarded/0000000001 ");
         QCOMPARE(ads::configuredRewardedAdUnitId(), "vellmoor-rewarded/0000000001");
+        SettingsStore::shared().setString("rewardedAdUnitId", "");
+        QCOMPARE(ads::configuredRewardedAdUnitId(), QString());
     }
 
     void aConfiguredUnitGetsTheBundledVideoLater()
