@@ -2,6 +2,7 @@
 
 #include "match/ConversionFeedback.h"
 #include "match/MessageIO.h"
+#include "match/protocol/RemoteMove.h"
 #include "platform/Console.h"
 
 #include <QGuiApplication>
@@ -221,9 +222,17 @@ QString GameCenterManager::otherPlayerName() const
     return m_otherPlayer ? m_otherPlayer->displayName : QString();
 }
 
-void GameCenterManager::setBoard(std::shared_ptr<RemoteMoveBoard> board)
+void GameCenterManager::setBoard(Board *board)
 {
-    m_board = std::move(board);
+    if (m_board == board)
+        return;
+    if (m_board)
+        disconnect(m_board, &QObject::destroyed, this, nullptr);
+    m_board = board;
+    // The pointer clears itself when the board is destroyed; the views hear of it too.
+    if (board)
+        connect(board, &QObject::destroyed, this, &GameCenterManager::boardChanged);
+    emit boardChanged();
 }
 
 // The match rule: every assignment of the match.
@@ -393,9 +402,7 @@ std::optional<QString> GameCenterManager::remoteMoveProblem(const CodableMove &m
 {
     if (!m_board)
         return std::nullopt;
-    const CellState opponent = opponentOf(m_currentPlayer);
-    const auto problem = ::remoteMoveProblem(move, m_board->bounds(),
-        [&](const CodableMove &checked) { return m_board->isValidMove(checked, opponent); });
+    const auto problem = ::remoteMoveProblem(m_board->state(), move, opponentOf(m_currentPlayer));
     if (!problem)
         return std::nullopt;
     return QStringLiteral("Dropped a move from the opponent: ") + QString::fromStdString(*problem);
@@ -439,7 +446,7 @@ void GameCenterManager::handleGameState(const GameMessage &message)
         setCurrentPlayer(opponentOf(local));
         passTurnFlags();
         if (m_board)
-            m_board->makeMove(*message.move, m_currentPlayer);
+            playRemoteMove(*m_board, *message.move, m_currentPlayer);
         setCurrentPlayer(opponentOf(m_currentPlayer));
         scheduleGameOver();
     }
@@ -499,7 +506,8 @@ void GameCenterManager::applyRemoteMove(const CodableMove &move)
     setCurrentPlayer(opponentOf(m_currentPlayer));
     passTurnFlags();
     if (m_board) {
-        const auto converted = m_board->makeMove(move, m_currentPlayer);
+        // Checked once more as it is played: the flag changes above have run their listeners.
+        const auto converted = playRemoteMove(*m_board, move, m_currentPlayer).value_or(std::vector<Cell> {});
         if (!converted.empty()) {
             if (m_conversionFeedback)
                 m_conversionFeedback();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/Board.h"
 #include "match/ConvertedCell.h"
-#include "match/RemoteMoveBoard.h"
 #include "match/protocol/GameMessage.h"
 #include "platform/Scheduler.h"
 #include "platform/gameservice/GameService.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -58,6 +59,8 @@ class GameCenterManager : public QObject,
     Q_PROPERTY(bool isMatched READ isMatched WRITE setIsMatched NOTIFY isMatchedChanged)
     Q_PROPERTY(QString localPlayerName READ localPlayerName NOTIFY isUserAuthenticatedChanged)
     Q_PROPERTY(QString otherPlayerName READ otherPlayerName NOTIFY otherPlayerChanged)
+    // The board of the game on screen; the game screen sets it when it appears.
+    Q_PROPERTY(Board *board READ board WRITE setBoard NOTIFY boardChanged)
 
 public:
     explicit GameCenterManager(CellState currentPlayer, QObject *parent = nullptr);
@@ -127,10 +130,10 @@ public:
     const std::shared_ptr<gameservice::Match> &match() const { return m_match; }
     void setMatch(std::shared_ptr<gameservice::Match> match);
 
-    // The board of the game on screen, on which remote moves are played (not owned: the board
-    // adapter follows the board's life).
-    RemoteMoveBoard *board() const { return m_board.get(); }
-    void setBoard(std::shared_ptr<RemoteMoveBoard> board);
+    // The board of the game on screen, on which remote moves are played. Not owned: the screen owns
+    // its board, and a board that goes away leaves none here.
+    Board *board() const { return m_board; }
+    void setBoard(Board *board);
 
     // Turn timer: one tick a second for a game of `type` until the next start.
     void startTurnTimer(GameType type);
@@ -193,6 +196,7 @@ signals:
     void isMatchedChanged();
     void otherPlayerChanged();
     void matchChanged();
+    void boardChanged();
 
 private:
     // Whether a message or state change queued for `generation` still belongs to the current match.
@@ -231,7 +235,7 @@ private:
     std::optional<gameservice::Player> m_otherPlayer;
     qint64 m_priority = 0;
     qint64 m_otherPriority = 0;
-    std::shared_ptr<RemoteMoveBoard> m_board;
+    QPointer<Board> m_board;
 
     // Counts match assignments, so work queued for an earlier match can tell it is stale.
     std::atomic<quint64> m_matchGeneration { 0 };

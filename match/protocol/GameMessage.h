@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/protocol/EngineTypes.h"
+#include "engine/Types.h"
 
 #include <cstdint>
 #include <optional>

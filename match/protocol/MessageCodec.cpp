@@ -1,9 +1,8 @@
 #include "match/protocol/MessageCodec.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/MoveJson.h"
 
-#include <limits>
-#include <stdexcept>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -11,23 +10,8 @@ using Json = nlohmann::json;
 // The writer keeps insertion order so the bytes are the same on every device.
 using OrderedJson = nlohmann::ordered_json;
 
-struct DecodeError : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void fail(const std::string &what)
-{
-    throw DecodeError(what);
-}
-
-std::string quoted(std::string_view key)
-{
-    return "\"" + std::string(key) + "\"";
-}
-
-// The value under `key`, or nullptr when the key is missing or null.
-const Json *optionalValue(const Json &object, std::string_view key)
+// The value under `key`, or nullptr when the key is missing or null: both read as an absent optional.
+const Json *optionalValue(const Json &object, const char *key)
 {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null())
@@ -35,94 +19,60 @@ const Json *optionalValue(const Json &object, std::string_view key)
     return &*it;
 }
 
-const Json &requiredValue(const Json &object, std::string_view key, std::string_view owner)
-{
-    const Json *value = optionalValue(object, key);
-    if (!value)
-        fail("the key " + quoted(key) + " is missing in " + std::string(owner));
-    return *value;
-}
-
-std::int64_t readInteger(const Json &value, std::string_view key)
-{
-    if (!value.is_number_integer())
-        fail("the value of " + quoted(key) + " is not an integer");
-    if (value.is_number_unsigned()
-        && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        fail("the value of " + quoted(key) + " does not fit a 64-bit signed integer");
-    return value.get<std::int64_t>();
-}
-
-bool readFlag(const Json &value, std::string_view key)
+bool readFlag(const Json &value, const char *key)
 {
     if (!value.is_boolean())
-        fail("the value of " + quoted(key) + " is not true or false");
+        throw WireFormatError(std::string(key) + " is not true or false");
     return value.get<bool>();
 }
 
-std::optional<bool> optionalFlag(const Json &object, std::string_view key)
+std::optional<bool> optionalFlag(const Json &object, const char *key)
 {
     if (const Json *value = optionalValue(object, key))
         return readFlag(*value, key);
     return std::nullopt;
 }
 
-const Json &requireObject(const Json &value, std::string_view key)
+bool requiredFlag(const Json &object, const char *key)
 {
-    if (!value.is_object())
-        fail("the value of " + quoted(key) + " is not an object");
-    return value;
+    const auto it = object.find(key);
+    if (it == object.end())
+        throw WireFormatError(std::string("missing key ") + key);
+    return readFlag(*it, key);
 }
 
-Coordinate readCoordinate(const Json &object, std::string_view key)
-{
-    requireObject(object, key);
-    return { readInteger(requiredValue(object, "row", quoted(key)), "row"),
-        readInteger(requiredValue(object, "col", quoted(key)), "col") };
-}
-
-CodableMove readMove(const Json &object)
-{
-    requireObject(object, "move");
-    return { readCoordinate(requiredValue(object, "source", "\"move\""), "source"),
-        readCoordinate(requiredValue(object, "destination", "\"move\""), "destination") };
-}
-
+// Moves, cell states and integers are read by the engine's strict readers (engine/MoveJson.h).
 GameState readGameState(const Json &object)
 {
-    requireObject(object, "gameState");
+    wire::requireObject(object, "gameState");
     GameState state;
     state.isPaused = optionalFlag(object, "isPaused");
     state.isGameOver = optionalFlag(object, "isGameOver");
-    if (const Json *player = optionalValue(object, "currentPlayer")) {
-        state.currentPlayer = cellStateFromRaw(readInteger(*player, "currentPlayer"));
-        if (!state.currentPlayer)
-            fail("the value of \"currentPlayer\" is not a cell state");
-    }
+    if (const Json *player = optionalValue(object, "currentPlayer"))
+        state.currentPlayer = player->get<CellState>();
     state.currentlyPlaying = optionalFlag(object, "currentlyPlaying");
-    state.priority = readInteger(requiredValue(object, "priority", "\"gameState\""), "priority");
-    state.goneToBackground
-        = readFlag(requiredValue(object, "goneToBackground", "\"gameState\""), "goneToBackground");
+    state.priority = wire::integerField(object, "priority");
+    state.goneToBackground = requiredFlag(object, "goneToBackground");
     return state;
 }
 
 GameMessage readMessage(const Json &object)
 {
-    if (!object.is_object())
-        fail("the message is not a JSON object");
+    wire::requireObject(object, "the message");
     GameMessage message;
-    const auto type
-        = messageTypeFromRaw(readInteger(requiredValue(object, "messageType", "the message"), "messageType"));
+    const auto type = messageTypeFromRaw(wire::integerField(object, "messageType"));
     if (!type)
-        fail("the value of \"messageType\" is not a message type");
+        throw WireFormatError("messageType is not a message type");
     message.messageType = *type;
     if (const Json *move = optionalValue(object, "move"))
-        message.move = readMove(*move);
+        message.move = move->get<CodableMove>();
     if (const Json *state = optionalValue(object, "gameState"))
         message.gameState = readGameState(*state);
     return message;
 }
 
+// The engine writes a move into a plain json object, which sorts its keys; a message lists "source"
+// before "destination" and "row" before "col", so it writes its move in that order itself.
 OrderedJson writeCoordinate(const Coordinate &coordinate)
 {
     OrderedJson object = OrderedJson::object();
@@ -178,7 +128,7 @@ std::optional<GameMessage> decodeMessage(std::string_view bytes, std::string *er
     } catch (const Json::exception &exception) {
         if (error)
             *error = exception.what();
-    } catch (const DecodeError &exception) {
+    } catch (const WireFormatError &exception) {
         if (error)
             *error = exception.what();
     }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "match/RemoteMoveBoard.h"
 #include "platform/gameservice/GameService.h"
 
 #include <QList>
 
-#include <set>
 #include <utility>
 
 // A match that records what is sent and lets a test play the game service's part.
@@ -45,35 +43,6 @@ public:
 
 private:
     QList<gameservice::Player> m_players;
-};
-
-// A board that accepts the moves a test lists and converts the cells a test gives.
-class FakeBoard : public RemoteMoveBoard
-{
-public:
-    BoardBounds bounds() const override { return { 5, 8 }; }
-    bool isValidMove(const CodableMove &move, CellState player) const override
-    {
-        return legal.count({ key(move), player }) != 0;
-    }
-    std::vector<Coordinate> makeMove(const CodableMove &move, CellState player) override
-    {
-        played.push_back({ move, player });
-        return converts;
-    }
-
-    void allow(const CodableMove &move, CellState player) { legal.insert({ key(move), player }); }
-
-    std::vector<std::pair<CodableMove, CellState>> played;
-    std::vector<Coordinate> converts;
-
-private:
-    using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
-    static Key key(const CodableMove &m)
-    {
-        return { m.source.row, m.source.col, m.destination.row, m.destination.col };
-    }
-    std::set<std::pair<Key, CellState>> legal;
 };
 
 class FakeLocalPlayer : public gameservice::LocalPlayer

@@ -2,6 +2,7 @@
 #include "platform/ConsoleCapture.h"
 #include "platform/Scheduler.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -20,7 +21,7 @@ struct Outcome
     bool gameOverAfterOneSecond;
     bool connectionLost;
     qint64 otherPriority;
-    size_t movesPlayed;
+    bool movePlayed;
 };
 
 struct Case
@@ -39,6 +40,7 @@ GameState stateWith(qint64 priority, std::optional<bool> paused = std::nullopt,
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(std::vector<Cell>)
 
 class ReceivedMessagesTest : public QObject
 {
@@ -53,39 +55,40 @@ private slots:
         const auto initial = CellState::initial;
         // Before each message: local side player two waiting (or sides unassigned), 7 s left, priority 500.
         QTest::newRow("opening, local priority higher") << Case { false, openingMessage(false, false, 499),
-            { false, P1, true, false, 7, false, false, false, 499, 0 } };
+            { false, P1, true, false, 7, false, false, false, 499, false } };
         QTest::newRow("opening, local priority lower") << Case { false, openingMessage(false, false, 501),
-            { false, P2, false, true, 7, false, false, false, 501, 0 } };
-        QTest::newRow("opening after sides are set changes only the priority") << Case { true,
-            openingMessage(false, false, 9999), { false, P2, false, true, 7, false, false, false, 9999, 0 } };
+            { false, P2, false, true, 7, false, false, false, 501, false } };
+        QTest::newRow("opening after sides are set changes only the priority")
+            << Case { true, openingMessage(false, false, 9999),
+                   { false, P2, false, true, 7, false, false, false, 9999, false } };
         QTest::newRow("move") << Case { true, moveMessage(opponentClone, false, P1, 800),
-            { false, P2, true, false, 15, false, false, false, 0, 1 } };
+            { false, P2, true, false, 15, false, false, false, 0, true } };
         QTest::newRow("move that ends the game")
             << Case { true, GameMessage { MessageType::move, opponentClone, stateWith(800, false, true) },
-                   { false, P2, true, false, 15, false, true, false, 0, 1 } };
+                   { false, P2, true, false, 15, false, true, false, 0, true } };
         QTest::newRow("pass") << Case { true, moveMessage(std::nullopt, true, P1, 800),
-            { false, P2, false, true, 7, false, false, false, 0, 0 } };
+            { false, P2, false, true, 7, false, false, false, 0, false } };
         QTest::newRow("move type without anything")
             << Case { true, GameMessage { MessageType::move, std::nullopt, std::nullopt },
-                   { false, P2, false, true, 7, false, false, false, 0, 0 } };
+                   { false, P2, false, true, 7, false, false, false, 0, false } };
         QTest::newRow("game over with the last move")
             << Case { true, gameOverMessage(opponentClone, P1, false, 800),
-                   { true, P2, true, false, 7, false, true, false, 800, 1 } };
+                   { true, P2, true, false, 7, false, true, false, 800, true } };
         QTest::newRow("game over without a move copies only the pause")
             << Case { true, GameMessage { MessageType::gameState, std::nullopt, stateWith(800, true, true) },
-                   { true, P2, false, true, 7, false, false, false, 0, 0 } };
+                   { true, P2, false, true, 7, false, false, false, 0, false } };
         QTest::newRow("background notice") << Case { true, backgroundNotice(false, P1, 800),
-            { true, P2, false, true, 7, false, false, true, 800, 0 } };
+            { true, P2, false, true, 7, false, false, true, 800, false } };
         QTest::newRow("background notice after the game was over") << Case { true,
-            backgroundNotice(true, P1, 800), { true, P2, false, true, 7, false, false, false, 0, 0 } };
+            backgroundNotice(true, P1, 800), { true, P2, false, true, 7, false, false, false, 0, false } };
         QTest::newRow("game state type without a state")
             << Case { true, GameMessage { MessageType::gameState, std::nullopt, std::nullopt },
-                   { false, P2, false, true, 7, false, false, false, 0, 0 } };
+                   { false, P2, false, true, 7, false, false, false, 0, false } };
         QTest::newRow("game state resuming")
             << Case { true, GameMessage { MessageType::gameState, std::nullopt, stateWith(3, false) },
-                   { false, P2, false, true, 7, false, false, false, 3, 0 } };
+                   { false, P2, false, true, 7, false, false, false, 3, false } };
         QTest::newRow("background notice before sides are set") << Case { false,
-            backgroundNotice(false, P1, 800), { true, P2, false, true, 7, false, false, true, 800, 0 } };
+            backgroundNotice(false, P1, 800), { true, P2, false, true, 7, false, false, true, 800, false } };
         Q_UNUSED(initial);
     }
 
@@ -94,7 +97,6 @@ private slots:
         QFETCH(Case, input);
         ScopedFakeScheduler clock;
         OnlineGame game(input.sidesAssigned);
-        game.board->allow(opponentClone, CellState::player1);
 
         game.receive(input.message);
         QCoreApplication::processEvents(); // the disconnect flag follows on the next turn of the queue
@@ -106,11 +108,9 @@ private slots:
         QCOMPARE(game.manager.remainingTime(), expected.remainingTime);
         QCOMPARE(game.manager.connectionLost(), expected.connectionLost);
         QCOMPARE(game.manager.otherPriority(), expected.otherPriority);
-        QCOMPARE(game.board->played.size(), expected.movesPlayed);
-        for (const auto &[move, player] : game.board->played) {
-            QCOMPARE(move, opponentClone);
-            QCOMPARE(player, CellState::player1); // the opponent's colour
-        }
+        // Played in the opponent's colour, or not at all.
+        QCOMPARE(game.board->cellAt(1, 1), expected.movePlayed ? CellState::player1 : CellState::empty);
+        QCOMPARE(game.board->pieceCounts().player1, expected.movePlayed ? 3 : 2);
         clock->advance(0.99);
         QCOMPARE(game.manager.isGameOver(), expected.gameOverBeforeOneSecond);
         clock->advance(0.01);
@@ -120,26 +120,33 @@ private slots:
 
     void conversionsOfAnOpponentMoveAreQueuedForAnimation_data()
     {
-        QTest::addColumn<std::vector<Coordinate>>("converted");
+        QTest::addColumn<std::vector<Cell>>("localPieces");
+        QTest::addColumn<std::vector<Cell>>("converted");
         QTest::addColumn<int>("feedbacks");
-        QTest::newRow("nothing converted") << std::vector<Coordinate> {} << 0;
-        QTest::newRow("three converted") << std::vector<Coordinate> { { 2, 1 }, { 0, 2 }, { 1, 2 } } << 1;
+        QTest::newRow("nothing converted") << std::vector<Cell> {} << std::vector<Cell> {} << 0;
+        // Placed out of order; the board converts row by row.
+        QTest::newRow("three converted") << std::vector<Cell> { { 2, 1 }, { 0, 2 }, { 1, 2 }, { 3, 3 } }
+                                         << std::vector<Cell> { { 0, 2 }, { 1, 2 }, { 2, 1 } } << 1;
     }
 
     void conversionsOfAnOpponentMoveAreQueuedForAnimation()
     {
-        QFETCH(std::vector<Coordinate>, converted);
+        QFETCH(std::vector<Cell>, localPieces);
+        QFETCH(std::vector<Cell>, converted);
         QFETCH(int, feedbacks);
-        OnlineGame game;
-        game.board->allow(opponentClone, CellState::player1);
-        game.board->converts = converted;
+        Position start = onlineBoard().position();
+        for (const Cell &cell : localPieces)
+            start.set(cell.row, cell.col, CellState::player2);
+        OnlineGame game(true, BoardState(start, GameType::multiplayer));
         game.manager.appendConvertedCell({ 4, 4, CellState::player2 }); // an earlier local conversion
 
         game.receive(moveMessage(opponentClone, false, CellState::player1, 800));
         QCOMPARE(game.feedbacks, feedbacks);
         QList<ConvertedCell> expected { { 4, 4, CellState::player2 } };
-        for (const auto &cell : converted)
+        for (const auto &cell : converted) {
             expected.append({ cell.row, cell.col, CellState::player1 });
+            QCOMPARE(game.board->cellAt(cell.row, cell.col), CellState::player1);
+        }
         QCOMPARE(game.manager.convertedCells(), expected);
         QCOMPARE(game.manager.previouslyConvertedCells(), expected);
 
@@ -149,34 +156,54 @@ private slots:
         QCOMPARE(game.manager.previouslyConvertedCells(), expected);
     }
 
+    void aGameOverMoveIsPlayedWithoutQueuingConversions()
+    {
+        ScopedFakeScheduler clock;
+        Position start = onlineBoard().position();
+        start.set(0, 1, CellState::player2);
+        OnlineGame game(true, BoardState(start, GameType::multiplayer));
+        game.receive(gameOverMessage(opponentClone, CellState::player1, false, 800));
+        QCOMPARE(game.board->cellAt(0, 1), CellState::player1); // converted on the board
+        QCOMPARE(game.feedbacks, 0);
+        QVERIFY(game.manager.convertedCells().isEmpty());
+        QVERIFY(game.manager.previouslyConvertedCells().isEmpty());
+    }
+
     void badInputChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("line");
-        const QByteArray move = R"({"messageType":0,"move":{"source":{"row":0,"col":0},"destination":)";
-        const QByteArray state
-            = R"(,"gameState":{"isPaused":true,"isGameOver":true,"priority":1,"goneToBackground":false}})";
-        QTest::newRow("not json") << QByteArray("{\"messageType\":") << "Failed to decode message:  ";
+        const auto move
+            = [](QByteArray source, QByteArray destination, QByteArray type = "0", QByteArray rest = "") {
+                  return R"({"messageType":)" + type + R"(,"move":{"source":)" + source + R"(,"destination":)"
+                      + destination + "}" + rest + "}";
+              };
+        const QByteArray gameOver
+            = R"(,"gameState":{"isPaused":true,"isGameOver":true,"priority":1,"goneToBackground":false})";
+        const QString decode = "Failed to decode message:  ";
+        const QString dropped = "Dropped a move from the opponent: ";
+        QTest::newRow("not json") << QByteArray("{\"messageType\":") << decode;
         QTest::newRow("wrong type") << QByteArray(
             R"({"messageType":1,"gameState":{"isPaused":"yes","priority":1,"goneToBackground":false}})")
-                                    << "Failed to decode message:  ";
+                                    << decode;
         QTest::newRow("missing priority")
-            << QByteArray(R"({"messageType":1,"gameState":{"goneToBackground":true}})")
-            << "Failed to decode message:  ";
-        QTest::newRow("unknown message type")
-            << QByteArray(R"({"messageType":7})") << "Failed to decode message:  ";
-        QTest::newRow("outside the grid") << move + R"({"row":5,"col":1}}})"
-                                          << "Dropped a move from the opponent: ";
+            << QByteArray(R"({"messageType":1,"gameState":{"goneToBackground":true}})") << decode;
+        QTest::newRow("unknown message type") << QByteArray(R"({"messageType":7})") << decode;
+        QTest::newRow("a float coordinate")
+            << move(R"({"row":0,"col":0})", R"({"row":1.0,"col":1})") << decode;
+        QTest::newRow("outside the grid") << move(R"({"row":0,"col":0})", R"({"row":8,"col":1})") << dropped;
         QTest::newRow("far outside the grid")
-            << move + R"({"row":-9223372036854775808,"col":9223372036854775807}}})"
-            << "Dropped a move from the opponent: ";
-        QTest::newRow("illegal for the opponent") << move + R"({"row":0,"col":2}}})"
-                                                  << "Dropped a move from the opponent: ";
+            << move(R"({"row":0,"col":0})", R"({"row":-9223372036854775808,"col":9223372036854775807})")
+            << dropped;
+        QTest::newRow("too far") << move(R"({"row":0,"col":0})", R"({"row":3,"col":3})") << dropped;
+        QTest::newRow("a piece of the local side")
+            << move(R"({"row":0,"col":4})", R"({"row":1,"col":3})") << dropped;
+        QTest::newRow("from an empty cell")
+            << move(R"({"row":4,"col":2})", R"({"row":4,"col":3})") << dropped;
         QTest::newRow("game over with an illegal move")
-            << R"({"messageType":1,"move":{"source":{"row":0,"col":0},)"
-               R"("destination":{"row":3,"col":3}})"
-                + state
-            << "Dropped a move from the opponent: ";
+            << move(R"({"row":0,"col":0})", R"({"row":3,"col":3})", "1", gameOver) << dropped;
+        QTest::newRow("a move that ends the game, illegal")
+            << move(R"({"row":7,"col":0})", R"({"row":6,"col":0})", "0", gameOver) << dropped;
     }
 
     void badInputChangesNothing()
@@ -186,8 +213,6 @@ private slots:
         ScopedFakeScheduler clock;
         ConsoleCapture console;
         OnlineGame game;
-        game.board->allow(opponentClone, CellState::player1);
-        game.board->allow({ { 0, 0 }, { 0, 2 } }, CellState::player2); // legal for the local side only
         const Snapshot before = game.snapshot();
 
         game.receive(bytes);
@@ -197,12 +222,41 @@ private slots:
         QVERIFY2(console.lines().first().startsWith(line), qPrintable(console.lines().first()));
     }
 
+    void aBoardThatGoesAwayIsDroppedAndMovesStillPassTheTurn()
+    {
+        OnlineGame game;
+        QSignalSpy boardChanged(&game.manager, &GameCenterManager::boardChanged);
+        game.board.reset();
+        QCOMPARE(game.manager.board(), nullptr);
+        QCOMPARE(boardChanged.size(), 1);
+
+        game.match->receive(QByteArray::fromStdString(
+            *encodeMessage(moveMessage(opponentClone, false, CellState::player1, 8), nullptr)));
+        QCoreApplication::processEvents();
+        QVERIFY(game.manager.currentlyPlaying());
+        QCOMPARE(game.manager.remainingTime(), 15);
+        QVERIFY(game.manager.convertedCells().isEmpty());
+    }
+
+    void aReplacedBoardIsNoLongerFollowed()
+    {
+        OnlineGame game;
+        Board next(onlineBoard());
+        game.manager.setBoard(&next);
+        QSignalSpy boardChanged(&game.manager, &GameCenterManager::boardChanged);
+        game.board.reset(); // the previous screen's board goes after the new one is set
+        QCOMPARE(game.manager.board(), &next);
+        QCOMPARE(boardChanged.size(), 0);
+
+        game.receive(moveMessage(opponentClone, false, CellState::player1, 8));
+        QCOMPARE(next.cellAt(1, 1), CellState::player1);
+    }
+
     void messagesAfterLeavingTheMatchAreDropped()
     {
         ScopedFakeScheduler clock;
         ConsoleCapture console;
         OnlineGame game;
-        game.board->allow(opponentClone, CellState::player1);
         std::string error;
         const auto bytes = QByteArray::fromStdString(
             *encodeMessage(moveMessage(opponentClone, false, CellState::player1, 8), &error));
@@ -220,7 +274,6 @@ private slots:
     {
         ScopedFakeScheduler clock;
         OnlineGame game;
-        game.board->allow(opponentClone, CellState::player1);
         game.receive(gameOverMessage(opponentClone, CellState::player1, false, 8));
         game.manager.leaveMatch();
         clock->advance(1);
