@@ -9,6 +9,10 @@ Item {
     id: root
 
     property GameCenterManager gameCenterManager
+    // The language of the sheet's texts: the app's choice, or English where no language manager is
+    // in the context (a sheet shown on its own).
+    readonly property string language: typeof appLanguageManager !== "undefined" && appLanguageManager
+                                       ? appLanguageManager.currentLanguage : "en"
 
     visible: gameCenterManager !== null && gameCenterManager.isMatchmakingPresented
 
@@ -59,8 +63,9 @@ Item {
                     spacing: 16
 
                     Label {
+                        objectName: "title"
                         Layout.fillWidth: true
-                        text: qsTr("Play online")
+                        text: Localizer.text("PLAY_ONLINE", root.language)
                         font.pixelSize: 26
                         font.bold: true
                         color: "#2b2118"
@@ -99,7 +104,7 @@ Item {
                             wrapMode: Text.WordWrap
                             font.pixelSize: 17
                             color: "#4a3b2c"
-                            text: coordinator.unavailable ? qsTr("Online play is not available right now.")
+                            text: coordinator.unavailable ? Localizer.text("ONLINE_UNAVAILABLE", root.language)
                                                           : (content.matchmaker ? content.matchmaker.status : "")
                         }
                     }
@@ -114,7 +119,8 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         visible: !coordinator.unavailable
-                        text: qsTr("Invite a friend by name")
+                        text: Localizer.text("INVITE_FRIEND", root.language)
+                        wrapMode: Text.WordWrap
                         font.pixelSize: 15
                         color: "#4a3b2c"
                     }
@@ -128,7 +134,7 @@ Item {
                             id: inviteName
                             objectName: "inviteName"
                             Layout.fillWidth: true
-                            placeholderText: qsTr("Player name")
+                            placeholderText: Localizer.text("PLAYER_NAME", root.language)
                             placeholderTextColor: "#a89a86"
                             color: "#2b2118"
                             font.pixelSize: 17
@@ -145,7 +151,7 @@ Item {
                         SheetButton {
                             id: inviteButton
                             objectName: "inviteButton"
-                            text: qsTr("Invite")
+                            text: Localizer.text("INVITE", root.language)
                             fill: "#2f7dd1"
                             enabled: inviteName.text.trim().length > 0
                             onClicked: {
@@ -169,7 +175,7 @@ Item {
                         objectName: "cancelButton"
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredWidth: 180
-                        text: qsTr("Cancel")
+                        text: Localizer.text("CANCEL", root.language)
                         fill: "#d9472b"
                         onClicked: coordinator.cancel()
                     }

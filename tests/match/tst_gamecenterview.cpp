@@ -2,8 +2,10 @@
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"
 #include "platform/ConsoleCapture.h"
+#include "services/language/AppLanguageManager.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,6 +29,40 @@ struct OpenSheet
     FakeGameService service;
     GameCenterManager manager { CellState::player1 };
     std::unique_ptr<GameCenterViewCoordinator> coordinator = std::make_unique<GameCenterViewCoordinator>();
+};
+
+// The QML sheet over a phone-sized window, with the language manager in the context when given.
+struct ShownSheet
+{
+    explicit ShownSheet(GameCenterManager &manager, AppLanguageManager *language = nullptr)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (language)
+            engine.rootContext()->setContextProperty(QStringLiteral("appLanguageManager"), language);
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/match/GameCenterView.qml")));
+        window.resize(390, 700);
+        object.reset(component.createWithInitialProperties(
+            { { "gameCenterManager", QVariant::fromValue(&manager) } }));
+        if (!object)
+            qFatal("%s", qPrintable(component.errorString()));
+        sheet = qobject_cast<QQuickItem *>(object.get());
+        sheet->setParentItem(window.contentItem());
+        sheet->setSize(window.size());
+        window.show();
+    }
+
+    // With VELLMOOR_SHOTS set to a folder, the window is saved there for a look.
+    void saveShot(const QString &name)
+    {
+        if (!qEnvironmentVariableIsEmpty("VELLMOOR_SHOTS"))
+            window.grabWindow().save(qEnvironmentVariable("VELLMOOR_SHOTS") + "/" + name + ".png");
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> object;
+    QQuickItem *sheet = nullptr;
 };
 } // namespace
 
@@ -122,19 +158,8 @@ private slots:
     {
         FakeGameService service;
         GameCenterManager manager(CellState::player1);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/match/GameCenterView.qml")));
-        QQuickWindow window;
-        window.resize(390, 700);
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            { { "gameCenterManager", QVariant::fromValue(&manager) } }));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *sheet = qobject_cast<QQuickItem *>(object.get());
-        sheet->setParentItem(window.contentItem());
-        sheet->setSize(window.size());
-        window.show();
+        ShownSheet shown(manager);
+        QQuickItem *sheet = shown.sheet;
         QVERIFY(!sheet->isVisible());
 
         manager.setIsMatchmakingPresented(true);
@@ -142,18 +167,42 @@ private slots:
         auto *name = sheet->findChild<QQuickItem *>("inviteName");
         QVERIFY(name);
         name->setProperty("text", "  Green ");
-        click(window, sheet->findChild<QQuickItem *>("inviteButton"));
+        click(shown.window, sheet->findChild<QQuickItem *>("inviteButton"));
         QCOMPARE(service.lastMatchmaker->invited, QStringList { "Green" });
 
         service.lastMatchmaker->delegate->matchmakerDidFailWithError(
             service.lastMatchmaker, { "Green declined." });
         QTRY_VERIFY(sheet->findChild<QQuickItem *>("failure")->isVisible());
-        if (!qEnvironmentVariableIsEmpty("VELLMOOR_SHOTS"))
-            window.grabWindow().save(qEnvironmentVariable("VELLMOOR_SHOTS") + "/gamecenterview.png");
+        shown.saveShot("gamecenterview");
 
-        click(window, sheet->findChild<QQuickItem *>("cancelButton"));
+        click(shown.window, sheet->findChild<QQuickItem *>("cancelButton"));
         QVERIFY(!manager.isMatchmakingPresented());
         QTRY_VERIFY(!sheet->isVisible());
+    }
+
+    void theSheetSpeaksTheAppsLanguageAndEnglishWithoutALanguageManager()
+    {
+        FakeGameService service;
+        GameCenterManager manager(CellState::player1);
+        manager.setIsMatchmakingPresented(true);
+        const auto texts = [](QQuickItem *sheet) {
+            return QStringList { sheet->findChild<QQuickItem *>("title")->property("text").toString(),
+                sheet->findChild<QQuickItem *>("inviteButton")->property("text").toString(),
+                sheet->findChild<QQuickItem *>("cancelButton")->property("text").toString() };
+        };
+
+        ShownSheet alone(manager);
+        QTRY_VERIFY(alone.sheet->findChild<QQuickItem *>("title"));
+        QCOMPARE(texts(alone.sheet), QStringList({ "Play online", "Invite", "Cancel" }));
+
+        AppLanguageManager language;
+        language.setLanguage(QStringLiteral("de"));
+        ShownSheet inApp(manager, &language);
+        QTRY_VERIFY(inApp.sheet->findChild<QQuickItem *>("title"));
+        QCOMPARE(texts(inApp.sheet), QStringList({ "Online spielen", "Einladen", "Abbrechen" }));
+        inApp.saveShot("gamecenterview-de");
+        language.setLanguage(QStringLiteral("zh-Hans"));
+        QCOMPARE(texts(inApp.sheet), QStringList({ "在线对战", "邀请", "取消" }));
     }
 
 private:

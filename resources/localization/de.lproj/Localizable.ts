@@ -175,5 +175,25 @@
         <source>DEVELOPER</source>
         <translation>Entwicklung</translation>
     </message>
+    <message>
+        <source>PLAY_ONLINE</source>
+        <translation>Online spielen</translation>
+    </message>
+    <message>
+        <source>ONLINE_UNAVAILABLE</source>
+        <translation>Online spielen ist gerade nicht möglich.</translation>
+    </message>
+    <message>
+        <source>INVITE_FRIEND</source>
+        <translation>Freunde per Namen einladen</translation>
+    </message>
+    <message>
+        <source>PLAYER_NAME</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>Einladen</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,25 @@
         <source>DEVELOPER</source>
         <translation>Developer</translation>
     </message>
+    <message>
+        <source>PLAY_ONLINE</source>
+        <translation>Play online</translation>
+    </message>
+    <message>
+        <source>ONLINE_UNAVAILABLE</source>
+        <translation>Online play is not available right now.</translation>
+    </message>
+    <message>
+        <source>INVITE_FRIEND</source>
+        <translation>Invite a friend by name</translation>
+    </message>
+    <message>
+        <source>PLAYER_NAME</source>
+        <translation>Player name</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>Invite</translation>
+    </message>
 </context>
 </TS>

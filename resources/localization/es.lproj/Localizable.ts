@@ -175,5 +175,25 @@
         <source>DEVELOPER</source>
         <translation>Desarrollo</translation>
     </message>
+    <message>
+        <source>PLAY_ONLINE</source>
+        <translation>Jugar online</translation>
+    </message>
+    <message>
+        <source>ONLINE_UNAVAILABLE</source>
+        <translation>El juego online no está disponible ahora mismo.</translation>
+    </message>
+    <message>
+        <source>INVITE_FRIEND</source>
+        <translation>Invita a un amigo por su nombre</translation>
+    </message>
+    <message>
+        <source>PLAYER_NAME</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>Invitar</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,25 @@
         <source>DEVELOPER</source>
         <translation>Développement</translation>
     </message>
+    <message>
+        <source>PLAY_ONLINE</source>
+        <translation>Jouer en ligne</translation>
+    </message>
+    <message>
+        <source>ONLINE_UNAVAILABLE</source>
+        <translation>Le jeu en ligne n'est pas disponible pour le moment.</translation>
+    </message>
+    <message>
+        <source>INVITE_FRIEND</source>
+        <translation>Invite un ami par son nom</translation>
+    </message>
+    <message>
+        <source>PLAYER_NAME</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>Inviter</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,25 @@
         <source>DEVELOPER</source>
         <translation>Geliştirme</translation>
     </message>
+    <message>
+        <source>PLAY_ONLINE</source>
+        <translation>Online oyna</translation>
+    </message>
+    <message>
+        <source>ONLINE_UNAVAILABLE</source>
+        <translation>Online oyun şu anda kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>INVITE_FRIEND</source>
+        <translation>Bir arkadaşını adıyla davet et</translation>
+    </message>
+    <message>
+        <source>PLAYER_NAME</source>
+        <translation>Oyuncu adı</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>Davet et</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,25 @@
         <source>DEVELOPER</source>
         <translation>开发</translation>
     </message>
+    <message>
+        <source>PLAY_ONLINE</source>
+        <translation>在线对战</translation>
+    </message>
+    <message>
+        <source>ONLINE_UNAVAILABLE</source>
+        <translation>在线对战暂时无法使用。</translation>
+    </message>
+    <message>
+        <source>INVITE_FRIEND</source>
+        <translation>输入名字邀请好友</translation>
+    </message>
+    <message>
+        <source>PLAYER_NAME</source>
+        <translation>玩家名字</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>邀请</translation>
+    </message>
 </context>
 </TS>
