@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+namespace server {
+
+// What the server allows one connection. The defaults suit a turn-based game: a handful of small
+// messages per turn, a few players per machine.
+struct Limits
+{
+    std::size_t maxMessageBytes = 16 * 1024; // one whole protocol message, as text
+    std::size_t maxPayloadBytes = 8 * 1024; // the game data inside one relayed message
+    std::size_t maxOutgoingBytes = 256 * 1024; // unsent bytes a client may fall behind by
+    std::size_t maxSessions = 20000;
+
+    double messagesPerSecond = 20;
+    double messageBurst = 40;
+    int maxProtocolStrikes = 3; // malformed or out-of-place messages before the connection is closed
+
+    double pingInterval = 2.0;
+    double silenceDeadline = 6.0; // without a frame or pong for this long, the client is gone
+    double signInDeadline = 10.0;
+
+    double inviteLifetime = 120.0;
+    std::size_t maxInvitesPerPlayer = 8; // invitations waiting for one player's answer
+};
+
+} // namespace server
