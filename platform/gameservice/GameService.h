@@ -22,7 +22,7 @@ struct Error
 
 struct Player
 {
-    QString playerId;    // unique for the life of the player's connection
+    QString playerId; // unique for the life of the player's connection
     QString displayName;
     bool operator==(const Player &other) const { return playerId == other.playerId; }
 };
@@ -50,18 +50,23 @@ class MatchDelegate
 {
 public:
     virtual ~MatchDelegate() = default;
-    virtual void matchDidReceiveData(Match *match, const QByteArray &data, const Player &fromRemotePlayer) = 0;
-    virtual void matchPlayerDidChangeConnectionState(Match *match, const Player &player, ConnectionState state) = 0;
+    virtual void matchDidReceiveData(Match *match, const QByteArray &data, const Player &fromRemotePlayer)
+        = 0;
+    virtual void matchPlayerDidChangeConnectionState(
+        Match *match, const Player &player, ConnectionState state)
+        = 0;
 };
 
-// One device's handle on a running match. Releasing it leaves the match without any message.
+// One device's handle on a running match. Releasing it leaves the match: no data is sent, and the
+// other player sees this one as disconnected.
 class Match
 {
 public:
     virtual ~Match() = default;
     // The other players of the match; the first is the opponent.
     virtual QList<Player> players() const = 0;
-    // Not owned; nullptr clears it. Nothing is delivered while no delegate is set.
+    // Not owned; nullptr clears it. What arrives while no delegate is set is kept, in order, and
+    // delivered once one is set, so an opponent's first message is never lost to a late delegate.
     virtual void setDelegate(MatchDelegate *delegate) = 0;
     // Queues `data` for every other player. Reliable data arrives complete, once and in order.
     // Returns false and fills `error` when the data cannot be sent.
@@ -76,7 +81,7 @@ public:
     virtual void playerDidAcceptInvite(const Player &player, const Invite &invite) = 0;
 };
 
-// The sign-in screen the service offers; this application never shows it.
+// The sign-in screen the service offers; this application never shows it (ours never offers one).
 struct SignInViewController
 {
 };
@@ -84,8 +89,8 @@ struct SignInViewController
 class LocalPlayer
 {
 public:
-    using AuthenticateHandler =
-        std::function<void(const SignInViewController *viewController, const std::optional<Error> &error)>;
+    using AuthenticateHandler
+        = std::function<void(const SignInViewController *viewController, const std::optional<Error> &error)>;
 
     virtual ~LocalPlayer() = default;
     // Installing a handler starts the sign-in; the service calls the handler on the main thread,
@@ -93,8 +98,10 @@ public:
     virtual void setAuthenticateHandler(AuthenticateHandler handler) = 0;
     virtual bool isAuthenticated() const = 0;
     virtual QString displayName() const = 0;
-    // Not owned. Registering the same listener again keeps one registration.
+    // Not owned. Registering the same listener again keeps one registration. An invitation
+    // accepted while no listener is registered is handed to the next one that registers.
     virtual void registerListener(LocalPlayerListener *listener) = 0;
+    virtual void unregisterListener(LocalPlayerListener *listener) = 0;
 };
 
 class Matchmaker;
@@ -116,8 +123,24 @@ class Matchmaker : public QObject
     Q_OBJECT
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool searching READ isSearching NOTIFY statusChanged)
+    Q_PROPERTY(Phase phase READ phase NOTIFY statusChanged)
+    Q_PROPERTY(QString peerName READ peerName NOTIFY statusChanged)
 
 public:
+    // Where the search stands, for a sheet that words it in the player's language; `status` gives
+    // the same in English.
+    enum class Phase {
+        idle,
+        searching, // waiting in the queue for any opponent
+        inviting, // the invitation is on its way to `peerName`
+        invitationAccepted, // `peerName` said yes and has yet to join
+        joining, // joining `peerName`'s match from an accepted invitation
+        found,
+        failed,
+        cancelled,
+    };
+    Q_ENUM(Phase)
+
     using QObject::QObject;
     ~Matchmaker() override = default;
 
@@ -132,6 +155,8 @@ public:
 
     virtual QString status() const = 0;
     virtual bool isSearching() const = 0;
+    virtual Phase phase() const = 0;
+    virtual QString peerName() const = 0;
 
 signals:
     void statusChanged();
@@ -166,6 +191,9 @@ public:
 signals:
     // Another player invites the local player; the prompt shows `senderName`.
     void inviteReceived(const QString &inviteId, const QString &senderName);
+    // An invitation not yet answered is over (withdrawn, expired, or its sender left): the prompt
+    // for it closes.
+    void inviteWithdrawn(const QString &inviteId);
 };
 
 } // namespace gameservice

@@ -1,0 +1,389 @@
+#include "platform/gameservice/ProtocolGameService.h"
+
+#include "platform/gameservice/ClientMatch.h"
+#include "platform/gameservice/ClientMatchmaker.h"
+
+#include "server/core/DisplayName.h"
+#include "server/core/Limits.h"
+#include "server/core/Wire.h"
+
+#include <QDebug>
+
+namespace gameservice {
+namespace {
+
+constexpr double firstRetryDelay = 1.0;
+constexpr double longestRetryDelay = 30.0;
+
+namespace wire = server::wire;
+
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+Player player(const wire::PlayerInfo &info)
+{
+    return Player { text(info.id), text(info.name) };
+}
+
+// What a refused request means to the player.
+QString describeFailure(const wire::Failure &failure, const QString &peerName)
+{
+    const std::string &code = failure.code;
+    if (code == wire::code::unknownPlayer)
+        return QStringLiteral("No player called %1 is online.").arg(peerName);
+    if (code == wire::code::selfInvite)
+        return QStringLiteral("You cannot invite yourself.");
+    if (code == wire::code::busy)
+        return QStringLiteral("%1 has too many invitations waiting; try again later.").arg(peerName);
+    if (code == wire::code::noSuchInvite)
+        return QStringLiteral("The invitation is no longer open.");
+    if (code == wire::code::notSignedIn)
+        return QStringLiteral("Not signed in to the game service.");
+    return QStringLiteral("The game service refused the request (%1).").arg(text(failure.message));
+}
+
+QString describeEnd(const std::string &reason, const QString &peerName)
+{
+    if (reason == "declined")
+        return QStringLiteral("%1 declined the invitation.").arg(peerName);
+    if (reason == "expired")
+        return QStringLiteral("The invitation to %1 expired.").arg(peerName);
+    if (reason == "unavailable")
+        return QStringLiteral("%1 is no longer online.").arg(peerName);
+    return QStringLiteral("The invitation was withdrawn.");
+}
+
+} // namespace
+
+ProtocolGameService::ProtocolGameService(const QString &playerName, QObject *parent)
+    : GameService(parent)
+    , m_requestedName(text(server::displayname::sanitize(playerName.toStdString())))
+    , m_displayName(m_requestedName)
+    , m_retryDelay(firstRetryDelay)
+{ }
+
+ProtocolGameService::~ProtocolGameService() = default;
+
+std::size_t ProtocolGameService::maxPayloadBytes()
+{
+    return server::Limits {}.maxPayloadBytes;
+}
+
+// --- sign-in and the link ---
+
+void ProtocolGameService::setAuthenticateHandler(AuthenticateHandler handler)
+{
+    m_authenticateHandler = std::move(handler);
+    if (!m_authenticateHandler)
+        return;
+    if (m_state == State::signedIn)
+        reportSignIn(std::nullopt);
+    else if (m_state == State::closed && !Scheduler::shared().isPending(m_retryTask))
+        connectNow();
+}
+
+void ProtocolGameService::connectNow()
+{
+    if (m_stopped || m_state != State::closed)
+        return;
+    m_state = State::opening;
+    openLink();
+}
+
+void ProtocolGameService::linkOpened()
+{
+    if (m_state != State::opening)
+        return;
+    m_state = State::open;
+    send(wire::Hello { m_requestedName.toStdString() });
+}
+
+void ProtocolGameService::linkLost(const QString &why)
+{
+    if (m_state == State::closed)
+        return;
+    const bool wasSignedIn = m_state == State::signedIn;
+    m_state = State::closed;
+    if (wasSignedIn) {
+        tearDown(QStringLiteral("Lost the connection to the game service."));
+    } else if (!m_failureReported) {
+        // One report per run of failures, not one per retry.
+        m_failureReported = true;
+        reportSignIn(Error { unreachableDescription(why) });
+    }
+    scheduleReconnect();
+}
+
+void ProtocolGameService::scheduleReconnect()
+{
+    if (m_stopped || !m_authenticateHandler)
+        return;
+    Scheduler::shared().cancel(m_retryTask);
+    m_retryTask = Scheduler::shared().after(m_retryDelay, this, [this] { connectNow(); });
+    m_retryDelay = std::min(longestRetryDelay, m_retryDelay * 2);
+}
+
+void ProtocolGameService::shutDown()
+{
+    m_stopped = true;
+    Scheduler::shared().cancel(m_retryTask);
+    if (m_state != State::closed) {
+        const bool wasSignedIn = m_state == State::signedIn;
+        m_state = State::closed;
+        closeLink();
+        if (wasSignedIn)
+            tearDown(QStringLiteral("The game service was closed."));
+    }
+}
+
+// Everything that lived on the lost link ends: the opponent is gone as far as this device can
+// tell, a search fails, and invitations can no longer be answered.
+void ProtocolGameService::tearDown(const QString &why)
+{
+    if (const auto match = m_match.lock())
+        match->opponentGone();
+    m_match.reset();
+    if (m_matchmaker && m_matchmaker->isSearching())
+        m_matchmaker->failed(why);
+    m_matchmaker.clear();
+    const auto offers = m_offers.keys();
+    m_offers.clear();
+    for (const QString &inviteId : offers)
+        emit inviteWithdrawn(inviteId);
+}
+
+void ProtocolGameService::reportSignIn(const std::optional<Error> &error)
+{
+    m_mailbox.post([this, error] {
+        if (m_authenticateHandler)
+            m_authenticateHandler(nullptr, error);
+    });
+}
+
+// --- listeners and invitations to us ---
+
+void ProtocolGameService::registerListener(LocalPlayerListener *listener)
+{
+    if (!listener || m_listeners.contains(listener))
+        return;
+    m_listeners.append(listener);
+    if (m_undeliveredInvite) {
+        deliverAcceptedInvite(*m_undeliveredInvite);
+        m_undeliveredInvite.reset();
+    }
+}
+
+void ProtocolGameService::unregisterListener(LocalPlayerListener *listener)
+{
+    m_listeners.removeAll(listener);
+}
+
+void ProtocolGameService::answerInvite(const QString &inviteId, bool accept)
+{
+    const auto it = m_offers.find(inviteId);
+    if (it == m_offers.end())
+        return;
+    const Invite invite = *it;
+    m_offers.erase(it);
+    send(wire::Answer { inviteId.toStdString(), accept });
+    if (!accept)
+        return;
+    if (m_listeners.isEmpty())
+        m_undeliveredInvite = invite;
+    else
+        deliverAcceptedInvite(invite);
+}
+
+void ProtocolGameService::deliverAcceptedInvite(const Invite &invite)
+{
+    m_mailbox.post([this, invite] {
+        const Player self { m_playerId, m_displayName };
+        for (LocalPlayerListener *listener : QList(m_listeners))
+            listener->playerDidAcceptInvite(self, invite);
+    });
+}
+
+// --- matchmaking and matches ---
+
+std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const MatchRequest &)
+{
+    // Every match on our server has two players, which is all the game asks for.
+    return std::make_unique<ClientMatchmaker>(this, std::nullopt);
+}
+
+std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const Invite &invite)
+{
+    return std::make_unique<ClientMatchmaker>(this, invite);
+}
+
+void ProtocolGameService::setActive(ClientMatchmaker *matchmaker)
+{
+    if (m_matchmaker && m_matchmaker != matchmaker)
+        m_matchmaker->replaced();
+    m_matchmaker = matchmaker;
+}
+
+void ProtocolGameService::search(ClientMatchmaker *matchmaker)
+{
+    setActive(matchmaker);
+    send(wire::Find {});
+}
+
+void ProtocolGameService::invite(ClientMatchmaker *matchmaker, const QString &displayName)
+{
+    setActive(matchmaker);
+    send(wire::Invite { displayName.toStdString() });
+}
+
+void ProtocolGameService::join(ClientMatchmaker *matchmaker, const QString &inviteId)
+{
+    setActive(matchmaker);
+    send(wire::Join { inviteId.toStdString() });
+}
+
+void ProtocolGameService::stopSearch(ClientMatchmaker *matchmaker)
+{
+    if (m_matchmaker != matchmaker)
+        return;
+    m_matchmaker.clear();
+    if (matchmaker->isSearching())
+        send(wire::Cancel {});
+}
+
+bool ProtocolGameService::sendMatchData(ClientMatch *match, const QByteArray &data)
+{
+    if (m_state != State::signedIn || m_match.lock().get() != match)
+        return false;
+    send(wire::Data { data.toBase64().toStdString() });
+    return true;
+}
+
+void ProtocolGameService::leaveMatch(ClientMatch *match)
+{
+    // A match still running is always the current one; during its destructor it can no longer be
+    // locked, so only another live match means it is not ours.
+    const auto current = m_match.lock();
+    if (current && current.get() != match)
+        return;
+    m_match.reset();
+    send(wire::Leave {});
+}
+
+// --- what the server says ---
+
+void ProtocolGameService::linkReceived(std::string_view frame)
+{
+    if (m_state != State::open && m_state != State::signedIn)
+        return;
+    const auto message = wire::parseServer(frame);
+    if (!message) {
+        qWarning() << "game service: unreadable message from the server";
+        return;
+    }
+    std::visit([this](const auto &m) { on(m); }, *message);
+}
+
+void ProtocolGameService::send(const auto &message)
+{
+    if (m_state == State::open || m_state == State::signedIn)
+        sendOnLink(wire::encode(message));
+}
+
+void ProtocolGameService::on(const wire::Welcome &m)
+{
+    if (m_state != State::open)
+        return;
+    m_state = State::signedIn;
+    m_playerId = text(m.player.id);
+    m_displayName = text(m.player.name);
+    m_failureReported = false;
+    m_retryDelay = firstRetryDelay;
+    reportSignIn(std::nullopt);
+}
+
+void ProtocolGameService::on(const wire::Matched &m)
+{
+    if (const auto old = m_match.lock())
+        old->close(); // the server has already taken us out of it
+    auto match = std::make_shared<ClientMatch>(this, player(m.opponent));
+    m_match = match;
+    ClientMatchmaker *matchmaker = m_matchmaker;
+    m_matchmaker.clear();
+    if (matchmaker && matchmaker->isSearching())
+        matchmaker->found(match);
+    // Otherwise no one wants the match any more; releasing it leaves it.
+}
+
+void ProtocolGameService::on(const wire::Invited &m)
+{
+    const QString inviteId = text(m.inviteId);
+    m_offers.insert(inviteId, Invite { inviteId, player(m.from) });
+    emit inviteReceived(inviteId, text(m.from.name));
+}
+
+void ProtocolGameService::on(const wire::InviteSent &m)
+{
+    if (m_matchmaker)
+        m_matchmaker->progressed(Matchmaker::Phase::inviting, text(m.to.name), text(m.inviteId));
+}
+
+void ProtocolGameService::on(const wire::InviteAccepted &m)
+{
+    if (m_matchmaker && m_matchmaker->outgoingInvite() == text(m.inviteId))
+        m_matchmaker->progressed(Matchmaker::Phase::invitationAccepted, m_matchmaker->peerName());
+}
+
+void ProtocolGameService::on(const wire::InviteEnded &m)
+{
+    const QString inviteId = text(m.inviteId);
+    if (m_offers.remove(inviteId))
+        emit inviteWithdrawn(inviteId);
+    if (m_matchmaker && m_matchmaker->outgoingInvite() == inviteId) {
+        ClientMatchmaker *matchmaker = m_matchmaker;
+        m_matchmaker.clear();
+        matchmaker->failed(describeEnd(m.reason, matchmaker->peerName()));
+    }
+}
+
+void ProtocolGameService::on(const wire::Relayed &m)
+{
+    const auto match = m_match.lock();
+    if (match && text(m.from) == match->opponent().playerId)
+        match->receive(QByteArray::fromBase64(QByteArray::fromStdString(m.payload)));
+}
+
+void ProtocolGameService::on(const wire::PeerLeft &m)
+{
+    const auto match = m_match.lock();
+    if (match && text(m.player) == match->opponent().playerId) {
+        match->opponentGone();
+        m_match.reset();
+    }
+}
+
+void ProtocolGameService::on(const wire::Failure &m)
+{
+    if (m_state == State::open) {
+        // Sign-in refused: trying again with the same name and version would be refused again.
+        m_stopped = true;
+        m_failureReported = true;
+        reportSignIn(
+            Error { QStringLiteral("The game service refused the sign-in: %1").arg(text(m.message)) });
+        m_state = State::closed;
+        closeLink();
+        return;
+    }
+    if (m.code == wire::code::notInMatch)
+        return; // the opponent left just as data was sent; its departure is reported on its own
+    if (m_matchmaker && m_matchmaker->isSearching()) {
+        ClientMatchmaker *matchmaker = m_matchmaker;
+        m_matchmaker.clear();
+        matchmaker->failed(describeFailure(m, matchmaker->peerName()));
+        return;
+    }
+    qWarning() << "game service:" << text(m.code) << text(m.message);
+}
+
+} // namespace gameservice

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/gameservice/GameService.h"
+#include "platform/gameservice/Mailbox.h"
+
+#include "platform/Scheduler.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <string>
+#include <string_view>
+
+namespace server::wire {
+struct Welcome;
+struct Matched;
+struct Invited;
+struct InviteSent;
+struct InviteAccepted;
+struct InviteEnded;
+struct Relayed;
+struct PeerLeft;
+struct Failure;
+} // namespace server::wire
+
+namespace gameservice {
+
+class ClientMatch;
+class ClientMatchmaker;
+
+// The game service over our server's protocol. A subclass provides the link to the server (a
+// WebSocket, or the in-process hub); this class signs in, keeps the matchmaker, the match and the
+// invitations, and reconnects with growing pauses when the link fails. Everything runs on the main
+// thread, and every call into the application comes on a later turn of it.
+class ProtocolGameService : public GameService, public LocalPlayer
+{
+    Q_OBJECT
+
+public:
+    ~ProtocolGameService() override;
+
+    // GameService
+    LocalPlayer &localPlayer() override { return *this; }
+    std::unique_ptr<Matchmaker> makeMatchmaker(const MatchRequest &request) override;
+    std::unique_ptr<Matchmaker> makeMatchmaker(const Invite &invite) override;
+    void answerInvite(const QString &inviteId, bool accept) override;
+
+    // LocalPlayer
+    void setAuthenticateHandler(AuthenticateHandler handler) override;
+    bool isAuthenticated() const override { return m_state == State::signedIn; }
+    QString displayName() const override { return m_displayName; }
+    void registerListener(LocalPlayerListener *listener) override;
+    void unregisterListener(LocalPlayerListener *listener) override;
+
+    QString playerId() const { return m_playerId; }
+    static std::size_t maxPayloadBytes();
+
+    // For the matchmaker and the match.
+    void search(ClientMatchmaker *matchmaker);
+    void invite(ClientMatchmaker *matchmaker, const QString &displayName);
+    void join(ClientMatchmaker *matchmaker, const QString &inviteId);
+    void stopSearch(ClientMatchmaker *matchmaker);
+    bool sendMatchData(ClientMatch *match, const QByteArray &data);
+    void leaveMatch(ClientMatch *match);
+
+protected:
+    // `playerName` is made into a valid display name; the server may add a number to it.
+    explicit ProtocolGameService(const QString &playerName, QObject *parent = nullptr);
+
+    // The link to the server, provided by the subclass. `openLink` answers later with `linkOpened`
+    // or `linkLost`; `closeLink` ends the link without a `linkLost`.
+    virtual void openLink() = 0;
+    virtual void sendOnLink(const std::string &text) = 0;
+    virtual void closeLink() = 0;
+    // How a failure to reach the server reads in the sign-in error.
+    virtual QString unreachableDescription(const QString &why) const = 0;
+
+    void linkOpened();
+    void linkReceived(std::string_view text);
+    void linkLost(const QString &why);
+
+    // Closes the link and stops reconnecting (subclass destructors call it).
+    void shutDown();
+
+private:
+    enum class State { closed, opening, open, signedIn };
+
+    void connectNow();
+    void scheduleReconnect();
+    void tearDown(const QString &why);
+    void reportSignIn(const std::optional<Error> &error);
+    void deliverAcceptedInvite(const Invite &invite);
+    void setActive(ClientMatchmaker *matchmaker);
+    void send(const auto &message);
+
+    void on(const server::wire::Welcome &m);
+    void on(const server::wire::Matched &m);
+    void on(const server::wire::Invited &m);
+    void on(const server::wire::InviteSent &m);
+    void on(const server::wire::InviteAccepted &m);
+    void on(const server::wire::InviteEnded &m);
+    void on(const server::wire::Relayed &m);
+    void on(const server::wire::PeerLeft &m);
+    void on(const server::wire::Failure &m);
+
+    QString m_requestedName;
+    QString m_displayName;
+    QString m_playerId;
+    State m_state = State::closed;
+    bool m_stopped = false;
+    AuthenticateHandler m_authenticateHandler;
+    bool m_failureReported = false;
+    double m_retryDelay;
+    Scheduler::TaskId m_retryTask = 0;
+
+    QList<LocalPlayerListener *> m_listeners;
+    std::optional<Invite> m_undeliveredInvite;
+    QHash<QString, Invite> m_offers; // invitations to us, not yet answered
+
+    QPointer<ClientMatchmaker> m_matchmaker;
+    std::weak_ptr<ClientMatch> m_match;
+    Mailbox m_mailbox { this };
+};
+
+} // namespace gameservice

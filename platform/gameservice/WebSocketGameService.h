@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/gameservice/ProtocolGameService.h"
+
+#include <QUrl>
+#include <QWebSocket>
+
+namespace gameservice {
+
+// The game service over a WebSocket to our server (`vellmoor-server`).
+class WebSocketGameService final : public ProtocolGameService
+{
+    Q_OBJECT
+
+public:
+    WebSocketGameService(const QUrl &url, const QString &playerName, QObject *parent = nullptr);
+    ~WebSocketGameService() override;
+
+    // The server's address: the setting "gameServiceUrl", else the environment variable
+    // VELLMOOR_GAME_SERVICE_URL, else `defaultUrl` (a server on this machine). Addresses that are
+    // not ws:// or wss:// URLs with a host are ignored.
+    static QUrl configuredUrl();
+    static QUrl defaultUrl();
+    // The setting "playerName", else the name of the user running the application.
+    static QString configuredPlayerName();
+    // Makes the application's service from the settings and installs it as the shared one.
+    static WebSocketGameService *installShared(QObject *parent);
+
+    QUrl url() const { return m_url; }
+    // A link is given up when nothing arrives for `deadline` seconds; pings go out every `interval`.
+    void setKeepAlive(double interval, double deadline);
+    // Drops the connection at once, as a lost network would (tests).
+    void dropConnection() { m_socket.abort(); }
+
+protected:
+    void openLink() override;
+    void sendOnLink(const std::string &text) override;
+    void closeLink() override;
+    QString unreachableDescription(const QString &why) const override;
+
+private:
+    void keepAlive();
+
+    QUrl m_url;
+    QWebSocket m_socket;
+    bool m_linkUp = false;
+    double m_interval = 2.0;
+    double m_deadline = 6.0;
+    double m_lastHeard = 0;
+    Scheduler::TaskId m_keepAliveTask = 0;
+};
+
+} // namespace gameservice
