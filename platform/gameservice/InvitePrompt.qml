@@ -29,6 +29,17 @@ Item {
         color: "#b3101320"
     }
 
+    // A hard shadow, the game's way of lifting cards and buttons off the screen.
+    Rectangle {
+        x: card.x + 6
+        y: card.y + 8
+        width: card.width
+        height: card.height
+        radius: card.radius
+        scale: card.scale
+        color: "#1b1b24"
+    }
+
     Rectangle {
         id: card
         anchors.centerIn: parent
@@ -109,7 +120,7 @@ Item {
         }
     }
 
-    component PromptButton: Rectangle {
+    component PromptButton: Item {
         id: button
 
         property string label
@@ -118,15 +129,30 @@ Item {
         signal tapped()
 
         width: 128
-        height: 48
-        radius: height / 2
-        color: fill
-        border.color: "#1b1b24"
-        border.width: 3
+        height: 52
         scale: tap.pressed ? 0.95 : 1
 
+        Rectangle {
+            width: parent.width
+            height: 48
+            y: 4
+            radius: height / 2
+            color: "#1b1b24"
+        }
+
+        Rectangle {
+            id: face
+            width: parent.width
+            height: 48
+            y: tap.pressed ? 3 : 0
+            radius: height / 2
+            color: button.fill
+            border.color: "#1b1b24"
+            border.width: 3
+        }
+
         Text {
-            anchors.centerIn: parent
+            anchors.centerIn: face
             text: button.label
             color: button.ink
             font.pixelSize: 18

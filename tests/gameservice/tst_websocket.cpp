@@ -1,0 +1,119 @@
+#include "BlackholeProxy.h"
+#include "Scenario.h"
+
+#include "platform/gameservice/WebSocketGameService.h"
+#include "server/WebSocketServer.h"
+
+#include <QTest>
+
+using namespace gameservice;
+using scenario::Device;
+
+// The real server on a free loopback port and real WebSocket clients, waiting on real events.
+class WebSocketTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static server::Limits quickLimits()
+    {
+        // Short deadlines so a silent client is noticed within a second.
+        server::Limits limits;
+        limits.pingInterval = 0.2;
+        limits.silenceDeadline = 0.8;
+        return limits;
+    }
+
+    static QUrl urlOf(quint16 port) { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)); }
+
+    scenario::Wait wait = [](const std::function<bool()> &done, double seconds) {
+        return QTest::qWaitFor(done, static_cast<int>(seconds * 1000));
+    };
+
+private slots:
+    void searchPlayAndLoseOpponent()
+    {
+        WebSocketServer server(quickLimits());
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        WebSocketGameService ada(urlOf(server.port()), QStringLiteral("Ada"));
+        WebSocketGameService bob(urlOf(server.port()), QStringLiteral("Bob"));
+        Device a { &ada };
+        Device b { &bob };
+        scenario::searchPlayAndLoseOpponent(
+            a, b, wait, [&] { bob.dropConnection(); }, 3);
+    }
+
+    void silentNetworkLossIsNoticedByBothSides()
+    {
+        WebSocketServer server(quickLimits());
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        BlackholeProxy proxy(server.port());
+        WebSocketGameService ada(urlOf(server.port()), QStringLiteral("Ada"));
+        WebSocketGameService bob(urlOf(proxy.port()), QStringLiteral("Bob"));
+        bob.setKeepAlive(0.2, 0.8);
+        Device a { &ada };
+        Device b { &bob };
+        QVERIFY(scenario::signInBoth(a, b, wait));
+        QVERIFY(scenario::matchBySearch(a, b, wait));
+        scenario::exchangeInOrder(a, b, wait, 3);
+
+        proxy.freeze();
+        // The server's ping deadline reports Bob to Ada; Bob's own deadline reports Ada to Bob.
+        QVERIFY(wait([&] { return !a.heard.states.isEmpty() && !b.heard.states.isEmpty(); }, 3));
+        QCOMPARE(a.heard.states, QList<ConnectionState>({ ConnectionState::disconnected }));
+        QCOMPARE(b.heard.states, QList<ConnectionState>({ ConnectionState::disconnected }));
+        QVERIFY(!bob.isAuthenticated());
+        QCOMPARE(server.router().matchCount(), 0u);
+    }
+
+    void signInIsRetriedUntilTheServerAnswers()
+    {
+        // A port that is free now and stays free until the server takes it.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+
+        WebSocketGameService ada(urlOf(port), QStringLiteral("Ada"));
+        Device a { &ada };
+        a.signIn();
+        QVERIFY(wait([&] { return !a.heard.signInErrors.isEmpty(); }, 3));
+        QVERIFY(a.heard.signInErrors.first().startsWith(QStringLiteral("Cannot reach the game service at")));
+        QVERIFY(!ada.isAuthenticated());
+
+        WebSocketServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, port));
+        QVERIFY(wait([&] { return a.heard.signIns == 1; }, 5));
+        QVERIFY(ada.isAuthenticated());
+        QCOMPARE(a.heard.signInErrors.size(), 1); // one report for the run of failures
+    }
+
+    void invitationOverTheNetwork()
+    {
+        WebSocketServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        WebSocketGameService ada(urlOf(server.port()), QStringLiteral("Ada"));
+        WebSocketGameService bob(urlOf(server.port()), QStringLiteral("Bob"));
+        Device a { &ada };
+        Device b { &bob };
+        QVERIFY(scenario::signInBoth(a, b, wait));
+        QString inviteId;
+        connect(&ada, &GameService::inviteReceived, this, [&](const QString &id) { inviteId = id; });
+        b.matchmaker = bob.makeMatchmaker(MatchRequest { 2, 2 });
+        b.matchmaker->setMatchmakerDelegate(&b.heard);
+        b.matchmaker->invitePlayer(QStringLiteral("Ada"));
+        QVERIFY(wait([&] { return !inviteId.isEmpty(); }, 3));
+        ada.answerInvite(inviteId, true);
+        QVERIFY(wait([&] { return !a.heard.accepted.isEmpty(); }, 3));
+        a.matchmaker = ada.makeMatchmaker(a.heard.accepted.first());
+        a.matchmaker->setMatchmakerDelegate(&a.heard);
+        a.matchmaker->start();
+        QVERIFY(wait([&] { return a.heard.match && b.heard.match; }, 3));
+        a.heard.match->setDelegate(&a.heard);
+        b.heard.match->setDelegate(&b.heard);
+        scenario::exchangeInOrder(a, b, wait, 5);
+    }
+};
+
+QTEST_MAIN(WebSocketTest)
+#include "tst_websocket.moc"
