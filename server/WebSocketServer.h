@@ -1,33 +1,50 @@
 #pragma once
 
-#include "server/core/Router.h"
+#include "server/SharedRouter.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
+#include <QTcpServer>
 #include <QTimer>
-#include <QWebSocketServer>
 
-// The game server's network side: accepts WebSocket connections and reports everything that
-// happens on them to the router, which makes every decision.
+#include <functional>
+#include <vector>
+
+class IoWorker;
+class QThread;
+
+// The game server's network side: accepts connections, spreads them over a few I/O threads and
+// reports everything that happens on them to the router, which makes every decision.
 class WebSocketServer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit WebSocketServer(const server::Limits &limits = {}, QObject *parent = nullptr);
+    // `ioThreads` 0 picks a number from the machine's cores.
+    explicit WebSocketServer(const server::Limits &limits = {}, int ioThreads = 0, QObject *parent = nullptr);
+    ~WebSocketServer() override;
 
     bool listen(const QHostAddress &address, quint16 port);
-    quint16 port() const { return m_server.serverPort(); }
-    QString errorString() const { return m_server.errorString(); }
-    const server::Router &router() const { return m_router; }
+    quint16 port() const { return m_listener.serverPort(); }
+    QString errorString() const { return m_listener.errorString(); }
+
+    std::size_t sessionCount();
+    std::size_t matchCount();
 
 private:
-    void accept();
-    double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e9; }
+    class Listener : public QTcpServer
+    {
+    public:
+        std::function<void(qintptr)> incoming;
 
-    QWebSocketServer m_server;
-    server::Router m_router;
+    protected:
+        void incomingConnection(qintptr descriptor) override { incoming(descriptor); }
+    };
+
+    SharedRouter m_router;
+    Listener m_listener;
     QTimer m_tick;
-    QElapsedTimer m_clock;
+    std::vector<QThread *> m_threads;
+    std::vector<IoWorker *> m_workers;
+    std::size_t m_next = 0;
 };

@@ -25,6 +25,9 @@ void raiseOpenFileLimit()
 
 int main(int argc, char *argv[])
 {
+    // With a thousand sockets, the plain poll dispatcher costs far less per event than GLib's.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellmoor-server"));
 
@@ -38,8 +41,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"),
         QStringLiteral("Port to listen on (default %1).").arg(defaultPort), QStringLiteral("port"),
         QString::number(defaultPort));
+    const QCommandLineOption threadsOption(QStringLiteral("io-threads"),
+        QStringLiteral("Threads for client connections (default: from the cores)."), QStringLiteral("n"),
+        QStringLiteral("0"));
     parser.addOption(listenOption);
     parser.addOption(portOption);
+    parser.addOption(threadsOption);
     parser.process(app);
 
     QHostAddress address;
@@ -55,7 +62,7 @@ int main(int argc, char *argv[])
     }
 
     raiseOpenFileLimit();
-    WebSocketServer server;
+    WebSocketServer server({}, parser.value(threadsOption).toInt());
     if (!server.listen(address, static_cast<quint16>(port))) {
         std::fprintf(stderr, "Cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
             qPrintable(server.errorString()));

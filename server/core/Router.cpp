@@ -267,29 +267,27 @@ void Router::strike(Session &s, const char *code, const std::string &message)
 
 void Router::closeLater(Session &s, CloseCode code, const std::string &reason)
 {
-    if (!s.closing)
-        s.closing = std::make_pair(code, reason);
+    if (s.closing)
+        return;
+    s.closing = std::make_pair(code, reason);
+    m_closing.push_back(s.id);
 }
 
 // Closing is deferred to the end of each entry point so that telling one client about another's
 // departure can itself close a slow client without the router re-entering itself.
 void Router::closePending()
 {
-    for (;;) {
-        std::vector<SessionId> doomed;
-        for (const auto &[id, s] : m_sessions) {
-            if (s.closing)
-                doomed.push_back(id);
-        }
-        if (doomed.empty())
-            return;
-        for (SessionId id : doomed) {
-            Session &s = m_sessions.at(id);
-            Peer *peer = s.peer;
-            const auto [code, reason] = *s.closing;
-            forget(s);
-            peer->close(code, reason);
-        }
+    while (!m_closing.empty()) {
+        const SessionId id = m_closing.front();
+        m_closing.pop_front();
+        const auto it = m_sessions.find(id);
+        if (it == m_sessions.end())
+            continue;
+        Session &s = it->second;
+        Peer *peer = s.peer;
+        const auto [code, reason] = *s.closing;
+        forget(s);
+        peer->close(code, reason);
     }
 }
 

@@ -110,6 +110,7 @@ private:
     std::unordered_map<std::uint64_t, Match> m_matches;
     std::unordered_map<std::string, Invitation> m_invites;
     std::deque<SessionId> m_waiting;
+    std::deque<SessionId> m_closing;
     std::uint64_t m_nextSession = 1;
     std::uint64_t m_nextMatch = 1;
     std::uint64_t m_nextInvite = 1;

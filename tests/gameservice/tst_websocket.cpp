@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(a.heard.states, QList<ConnectionState>({ ConnectionState::disconnected }));
         QCOMPARE(b.heard.states, QList<ConnectionState>({ ConnectionState::disconnected }));
         QVERIFY(!bob.isAuthenticated());
-        QCOMPARE(server.router().matchCount(), 0u);
+        QCOMPARE(server.matchCount(), 0u);
     }
 
     void signInIsRetriedUntilTheServerAnswers()
