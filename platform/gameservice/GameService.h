@@ -179,6 +179,8 @@ public:
 
     virtual LocalPlayer &localPlayer() = 0;
     virtual std::unique_ptr<Matchmaker> makeMatchmaker(const MatchRequest &request) = 0;
+    // From an accepted invitation: joins the inviter's match while the invitation is open; once it
+    // is over (played, withdrawn, expired) the matchmaker searches like one made from a request.
     virtual std::unique_ptr<Matchmaker> makeMatchmaker(const Invite &invite) = 0;
     // The platform's prompt answers an invitation that `inviteReceived` announced; accepting
     // delivers it to the registered listener.

@@ -148,6 +148,7 @@ void ProtocolGameService::tearDown(const QString &why)
     if (m_matchmaker && m_matchmaker->isSearching())
         m_matchmaker->failed(why);
     m_matchmaker.clear();
+    m_openAccepted.clear(); // the server ends every invitation of a lost connection
     const auto offers = m_offers.keys();
     m_offers.clear();
     for (const QString &inviteId : offers)
@@ -190,6 +191,7 @@ void ProtocolGameService::answerInvite(const QString &inviteId, bool accept)
     send(wire::Answer { inviteId.toStdString(), accept });
     if (!accept)
         return;
+    m_openAccepted.insert(inviteId);
     if (m_listeners.isEmpty())
         m_undeliveredInvite = invite;
     else
@@ -215,6 +217,11 @@ std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const MatchReque
 
 std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const Invite &invite)
 {
+    // The game keeps the last accepted invitation and opens every later matchmaker from it. Once
+    // that invitation is over (played, withdrawn, expired, or lost with the connection) joining it
+    // can only fail, so the matchmaker searches for any opponent instead of leaving the player stuck.
+    if (!m_openAccepted.contains(invite.inviteId))
+        return std::make_unique<ClientMatchmaker>(this, std::nullopt);
     return std::make_unique<ClientMatchmaker>(this, invite);
 }
 
@@ -239,6 +246,7 @@ void ProtocolGameService::invite(ClientMatchmaker *matchmaker, const QString &di
 
 void ProtocolGameService::join(ClientMatchmaker *matchmaker, const QString &inviteId)
 {
+    m_openAccepted.remove(inviteId); // joined or refused, it is used up either way
     setActive(matchmaker);
     send(wire::Join { inviteId.toStdString() });
 }
@@ -338,6 +346,7 @@ void ProtocolGameService::on(const wire::InviteAccepted &m)
 void ProtocolGameService::on(const wire::InviteEnded &m)
 {
     const QString inviteId = text(m.inviteId);
+    m_openAccepted.remove(inviteId);
     if (m_offers.remove(inviteId))
         emit inviteWithdrawn(inviteId);
     if (m_matchmaker && m_matchmaker->outgoingInvite() == inviteId) {

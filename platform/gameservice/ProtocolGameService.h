@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <string>
 #include <string_view>
@@ -116,6 +117,7 @@ private:
     QList<LocalPlayerListener *> m_listeners;
     std::optional<Invite> m_undeliveredInvite;
     QHash<QString, Invite> m_offers; // invitations to us, not yet answered
+    QSet<QString> m_openAccepted; // accepted by us, inviter still waiting
 
     QPointer<ClientMatchmaker> m_matchmaker;
     std::weak_ptr<ClientMatch> m_match;

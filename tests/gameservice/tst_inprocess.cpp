@@ -113,6 +113,18 @@ private slots:
         w.a.heard.match->setDelegate(&w.a.heard);
         w.b.heard.match->setDelegate(&w.b.heard);
         scenario::exchangeInOrder(w.a, w.b, w.wait, 5);
+
+        // The game keeps the used invitation and opens the next matchmaker from it: that one
+        // searches for anyone instead of failing to rejoin a finished match.
+        w.a.heard.match.reset();
+        w.b.heard.match.reset();
+        w.a.matchmaker = w.ada.makeMatchmaker(accepted);
+        w.a.matchmaker->setMatchmakerDelegate(&w.a.heard);
+        w.a.matchmaker->start();
+        QCOMPARE(w.a.matchmaker->phase(), Matchmaker::Phase::searching);
+        w.b.search();
+        QVERIFY(w.wait([&] { return w.a.heard.match && w.b.heard.match; }, 1));
+        QVERIFY(w.a.heard.failures.isEmpty());
     }
 
     void invitationsThatEndWithoutAMatch()
