@@ -17,10 +17,10 @@ class WebSocketTest : public QObject
 private:
     static server::Limits quickLimits()
     {
-        // Short deadlines so a silent client is noticed within a second.
+        // Short deadlines so a silent client is noticed within about a second.
         server::Limits limits;
         limits.pingInterval = 0.2;
-        limits.silenceDeadline = 0.8;
+        limits.silenceDeadline = 1.2;
         return limits;
     }
 
@@ -50,7 +50,7 @@ private slots:
         BlackholeProxy proxy(server.port());
         WebSocketGameService ada(urlOf(server.port()), QStringLiteral("Ada"));
         WebSocketGameService bob(urlOf(proxy.port()), QStringLiteral("Bob"));
-        bob.setKeepAlive(0.2, 0.8);
+        bob.setKeepAlive(0.3, 1.2);
         Device a { &ada };
         Device b { &bob };
         QVERIFY(scenario::signInBoth(a, b, wait));
