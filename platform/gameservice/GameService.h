@@ -101,7 +101,7 @@ public:
     // Not owned. Registering the same listener again keeps one registration. An invitation
     // accepted while no listener is registered is handed to the next one that registers.
     virtual void registerListener(LocalPlayerListener *listener) = 0;
-    virtual void unregisterListener(LocalPlayerListener *listener) = 0;
+    virtual void unregisterListener(LocalPlayerListener *) { }
 };
 
 class Matchmaker;
@@ -155,8 +155,8 @@ public:
 
     virtual QString status() const = 0;
     virtual bool isSearching() const = 0;
-    virtual Phase phase() const = 0;
-    virtual QString peerName() const = 0;
+    virtual Phase phase() const { return isSearching() ? Phase::searching : Phase::idle; }
+    virtual QString peerName() const { return {}; }
 
 signals:
     void statusChanged();
