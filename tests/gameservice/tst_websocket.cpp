@@ -88,6 +88,45 @@ private slots:
         QCOMPARE(a.heard.signInErrors.size(), 1); // one report for the run of failures
     }
 
+    void abusiveConnectionsAreClosed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("oversize text") << 0;
+        QTest::newRow("binary frame") << 1;
+        QTest::newRow("repeated garbage") << 2;
+        QTest::newRow("flood") << 3;
+    }
+
+    void abusiveConnectionsAreClosed()
+    {
+        QFETCH(int, kind);
+        WebSocketServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QWebSocket raw;
+        raw.open(urlOf(server.port()));
+        QVERIFY(wait([&] { return raw.state() == QAbstractSocket::ConnectedState; }, 3));
+        raw.sendTextMessage(QStringLiteral(R"({"type":"hello","name":"Raw","version":1})"));
+        QVERIFY(wait([&] { return server.sessionCount() == 1; }, 3));
+        switch (kind) {
+        case 0:
+            raw.sendTextMessage(QString(64 * 1024, QLatin1Char('x')));
+            break;
+        case 1:
+            raw.sendBinaryMessage("\x01\x02");
+            break;
+        case 2:
+            for (int i = 0; i < 3; ++i)
+                raw.sendTextMessage(QStringLiteral("GET / HTTP/1.1"));
+            break;
+        case 3:
+            for (int i = 0; i < 100; ++i)
+                raw.sendTextMessage(QStringLiteral(R"({"type":"cancel"})"));
+            break;
+        }
+        QVERIFY(wait([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 3));
+        QVERIFY(wait([&] { return server.sessionCount() == 0; }, 3));
+    }
+
     void invitationOverTheNetwork()
     {
         WebSocketServer server;
