@@ -1,4 +1,5 @@
 #include "app/VellmoorApp.h"
+#include "platform/gameservice/WebSocketGameService.h"
 #include "ui/Fonts.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Vellmoor"));
 
     registerApplicationFonts();
+    // Online play talks to the game server named by the settings (a local one by default).
+    gameservice::WebSocketGameService::installShared(&app);
     VellmoorApp vellmoor;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
