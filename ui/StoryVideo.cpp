@@ -1,18 +1,25 @@
 #include "ui/StoryVideo.h"
 
+#include "ui/ResourceFileCache.h"
+
 #include <QFile>
 
 StoryVideo::StoryVideo(QObject *parent)
     : QObject(parent)
 { }
 
-bool StoryVideo::exists(const QUrl &url)
+QUrl StoryVideo::playableFor(const QUrl &url)
 {
-    if (url.scheme() == QLatin1String("qrc"))
-        return QFile::exists(QLatin1Char(':') + url.path());
-    if (url.isLocalFile())
-        return QFile::exists(url.toLocalFile());
-    return false;
+    if (url.scheme() == QLatin1String("qrc")) {
+        const QString resource = QLatin1Char(':') + url.path();
+        if (!QFile::exists(resource))
+            return {};
+        const QString copy = resourcefilecache::localCopy(resource);
+        return copy.isEmpty() ? url : QUrl::fromLocalFile(copy);
+    }
+    if (url.isLocalFile() && QFile::exists(url.toLocalFile()))
+        return url;
+    return {};
 }
 
 void StoryVideo::setRequested(const QUrl &url)
@@ -20,7 +27,7 @@ void StoryVideo::setRequested(const QUrl &url)
     if (m_requested == url)
         return;
     m_requested = url;
-    m_playable = exists(url) ? url : QUrl();
+    m_playable = playableFor(url);
     emit sourceChanged();
 }
 

@@ -4,7 +4,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// The story video's rules: play it only when the bundle has it, and report its end once.
+// The story video's rules: play it only when the bundle has it, from a local copy of the bundled
+// file (see ResourceFileCache.h), and report its end once.
 class StoryVideo : public QObject
 {
     Q_OBJECT
@@ -17,13 +18,14 @@ public:
 
     QUrl requested() const { return m_requested; }
     void setRequested(const QUrl &url);
-    // The requested video when it exists, else empty: a missing video plays nothing.
+    // What the player is given: a bundled video's local copy (or, when no copy can be written, the
+    // bundled video itself), a local video as it is, and nothing for a missing video.
     QUrl playable() const { return m_playable; }
 
     // The player reached the end of the media.
     Q_INVOKABLE void playerReachedEnd();
 
-    static bool exists(const QUrl &url);
+    static QUrl playableFor(const QUrl &url);
 
 signals:
     void sourceChanged();

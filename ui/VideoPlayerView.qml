@@ -7,8 +7,9 @@ import Vellmoor
 Item {
     id: root
 
-    property url source: "qrc:/videos/story.mp4"
+    property url source: Assets.video("story")
     readonly property alias story: story
+    readonly property alias player: player
     signal videoEnd()
 
     StoryVideo {

@@ -5,6 +5,7 @@ list(APPEND VELLMOOR_SOURCES
   ui/KitRules.h ui/KitRules.cpp
   ui/LottiePlayback.h ui/LottiePlayback.cpp
   ui/ScrollDriver.h ui/ScrollDriver.cpp
+  ui/ResourceFileCache.h ui/ResourceFileCache.cpp
   ui/StoryVideo.h ui/StoryVideo.cpp
   ui/ToggleSwitch.h ui/ToggleSwitch.cpp
 )

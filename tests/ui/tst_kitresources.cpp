@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 #include "ui/AnimationInfo.h"
 #include "ui/Fonts.h"
+#include "ui/ResourceFileCache.h"
 
 #include <QDirIterator>
 #include <QFontInfo>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
@@ -90,7 +92,11 @@ class KitResourcesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerApplicationFonts(); }
+    void initTestCase()
+    {
+        registerApplicationFonts();
+        resourcefilecache::useDirectory(m_cache.path());
+    }
 
     void animationsAreShapeLottieDocuments_data()
     {
@@ -249,6 +255,8 @@ private slots:
     }
 
 private:
+    QTemporaryDir m_cache;
+
     template <typename T> static T *create(QQmlEngine &engine, const QString &qml)
     {
         engine.addImportPath("qrc:/qt/qml");

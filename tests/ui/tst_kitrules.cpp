@@ -2,10 +2,12 @@
 #include "ui/Delay.h"
 #include "ui/KitRules.h"
 #include "ui/LottiePlayback.h"
+#include "ui/ResourceFileCache.h"
 #include "ui/ScrollDriver.h"
 #include "ui/StoryVideo.h"
 #include "ui/ToggleSwitch.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,10 @@ class KitRulesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Copies of bundled media never go to the real cache.
+    void initTestCase() { resourcefilecache::useDirectory(m_cache.path()); }
+    void cleanup() { resourcefilecache::useDirectory(m_cache.path()); }
+
     void scrollDuration_data()
     {
         QTest::addColumn<double>("distance");
@@ -262,11 +268,76 @@ private slots:
 
         StoryVideo missing;
         QSignalSpy missingEnded(&missing, &StoryVideo::ended);
-        missing.setRequested(QUrl("qrc:/videos/no-such-story.mp4"));
+        missing.setRequested(QUrl("qrc:/video/no-such-story.mp4"));
         QVERIFY(missing.playable().isEmpty());
         missing.playerReachedEnd();
         QCOMPARE(missingEnded.count(), 0);
     }
+
+    void bundledStoryPlaysFromALocalCopy()
+    {
+        QTemporaryDir cache;
+        resourcefilecache::useDirectory(cache.path());
+        StoryVideo story;
+        story.setRequested(QUrl("qrc:/video/story.mp4"));
+        QVERIFY(story.playable().isLocalFile());
+        QVERIFY(story.playable().toLocalFile().startsWith(cache.path()));
+        QFile copy(story.playable().toLocalFile());
+        QFile bundled(":/video/story.mp4");
+        QVERIFY(copy.open(QIODevice::ReadOnly) && bundled.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll() == bundled.readAll());
+
+        // Without a writable cache the bundled file is still played, straight from the bundle.
+        resourcefilecache::useDirectory(cache.filePath("file/in/the/way"));
+        QFile blocker(cache.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        StoryVideo uncached;
+        uncached.setRequested(QUrl("qrc:/video/story.mp4"));
+        QCOMPARE(uncached.playable(), QUrl("qrc:/video/story.mp4"));
+    }
+
+    void resourceCopyIsMadeOnceAndMendedWhenBroken()
+    {
+        QTemporaryDir cache;
+        resourcefilecache::useDirectory(cache.path());
+        const QString resource = ":/images/Note.svg";
+        QFile bundled(resource);
+        QVERIFY(bundled.open(QIODevice::ReadOnly));
+        const QByteArray bytes = bundled.readAll();
+
+        const QString first = resourcefilecache::localCopy(resource);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(QFileInfo(first).fileName().startsWith("Note-"));
+        QVERIFY(first.endsWith(".svg"));
+        // A stale copy of an older bundle goes when a new copy is written.
+        QFile stale(cache.filePath("Note-0123456789abcdef.svg"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+
+        // An intact copy is reused untouched.
+        QFile copy(first);
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+        QVERIFY(copy.setFileTime(old, QFileDevice::FileModificationTime));
+        copy.close();
+        QCOMPARE(resourcefilecache::localCopy(resource), first);
+        QCOMPARE(QFileInfo(first).lastModified(), old);
+        QVERIFY(stale.exists());
+
+        // A copy cut short is written again.
+        QVERIFY(copy.resize(bytes.size() / 2));
+        QCOMPARE(resourcefilecache::localCopy(resource), first);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll() == bytes);
+        QVERIFY(!stale.exists());
+
+        QVERIFY(resourcefilecache::localCopy(":/images/no such picture.svg").isEmpty());
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files).size(), 1);
+    }
+
+private:
+    QTemporaryDir m_cache;
 };
 
 QTEST_MAIN(KitRulesTest)
