@@ -29,6 +29,13 @@ QtObject {
     readonly property color mint: Qt.rgba(0.4125, 1.0, 0.859, 1)
     readonly property color switchTrack: Qt.rgba(43 / 255, 18 / 255, 0.4, 1)
 
+    // The styled text and button faces: white letters, black outlines and hard shadows, and a
+    // white gloss fading down the upper third of a face.
+    readonly property color letters: "white"
+    readonly property color outline: "black"
+    readonly property color glossTop: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color glossBottom: Qt.rgba(1, 1, 1, 0.05)
+
     readonly property var table: ({
         "AnotherPause": "#5b3fd6",
         "ButtonColor": "#7b5cff",

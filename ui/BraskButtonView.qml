@@ -12,8 +12,8 @@ Item {
 
     CapsuleFace {
         anchors.fill: parent
-        fillColor: "#27b6f2"
-        innerShadowColor: "#0b4a66"
+        fillColor: Colors.named("ButtonColor3")
+        innerShadowColor: Colors.named("ShadowColor3")
     }
     BraskTextView {
         anchors.centerIn: parent

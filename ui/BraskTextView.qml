@@ -5,5 +5,5 @@ import Vellmoor
 OutlinedText {
     size: 24
     alignment: Text.AlignLeft
-    secondShadowColor: "#0b4a66"
+    secondShadowColor: Colors.named("ShadowColor4")
 }

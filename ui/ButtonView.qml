@@ -13,8 +13,8 @@ Item {
 
     CapsuleFace {
         anchors.fill: parent
-        fillColor: "#8b5cf6"
-        innerShadowColor: "#3b1e8f"
+        fillColor: Colors.named("ButtonColor")
+        innerShadowColor: Colors.named("ShadowColor")
     }
     TextView {
         anchors.centerIn: parent

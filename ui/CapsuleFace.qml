@@ -3,7 +3,8 @@ import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // A button face: an evenly filled capsule with a 3-point band of `innerShadowColor` inside its
-// lower edge, a 4-point black outline around it and a hard black shadow 4 points below.
+// lower edge, a white gloss over its upper third, a 4-point black outline around it and a hard
+// black shadow 4 points below.
 Item {
     id: root
 
@@ -20,7 +21,7 @@ Item {
         width: root.width + 2 * root.outline
         height: root.height + 2 * root.outline
         radius: root.radius + root.outline
-        color: "black"
+        color: Colors.outline
     }
     Rectangle {
         x: -root.outline
@@ -28,7 +29,7 @@ Item {
         width: root.width + 2 * root.outline
         height: root.height + 2 * root.outline
         radius: root.radius + root.outline
-        color: "black"
+        color: Colors.outline
     }
     Item {
         id: face
@@ -52,6 +53,19 @@ Item {
             height: parent.height
             radius: root.radius
             color: root.fillColor
+        }
+        // Moonlight from above, as on the game's pictures: a gloss fading down the upper third,
+        // kept clear of the rounded ends.
+        Rectangle {
+            x: root.radius * 0.35
+            y: root.height * 0.05
+            width: root.width - root.radius * 0.7
+            height: root.height * 0.32
+            radius: height / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: Colors.glossTop }
+                GradientStop { position: 1; color: Colors.glossBottom }
+            }
         }
     }
 }

@@ -32,7 +32,7 @@ Row {
         width: logic.trackWidth
         height: logic.trackHeight
         radius: height / 2
-        color: logic.trackColor
+        color: Colors.switchTrack
 
         Rectangle {
             id: knob
@@ -41,7 +41,7 @@ Row {
             radius: width / 2
             y: (track.height - height) / 2
             x: (track.width - width) / 2 + logic.knobOffset
-            color: logic.checked ? logic.onKnobColor : "#6f5bd9"
+            color: logic.checked ? Colors.mint : Colors.named("AnotherPause")
 
             // A critically damped slide: no overshoot.
             Behavior on x { NumberAnimation { duration: 500; easing.type: Easing.OutQuart } }

@@ -9,7 +9,7 @@ Item {
 
     property string text
     property real size: 24
-    property color secondShadowColor: "#3b1e8f"
+    property color secondShadowColor: Colors.named("ShadowColor")
     property int alignment: Text.AlignHCenter
 
     implicitWidth: stroked.implicitWidth
@@ -25,7 +25,7 @@ Item {
     Repeater {
         // The second shadow falls from the text and from the first shadow alike.
         model: [{ "dy": 7, "tint": root.secondShadowColor }, { "dy": 4, "tint": root.secondShadowColor },
-                { "dy": 3, "tint": "black" }]
+                { "dy": 3, "tint": Colors.outline }]
         ColorOverlay {
             required property var modelData
             x: stroked.x
@@ -40,12 +40,12 @@ Item {
         id: stroked
         anchors.centerIn: parent
         strokeSize: 1
-        strokeColor: "black"
+        strokeColor: Colors.outline
         Text {
             text: root.text
             font.family: "OrvaniteRegular"
             font.pixelSize: root.size
-            color: "white"
+            color: Colors.letters
             horizontalAlignment: root.alignment
         }
     }

@@ -9,7 +9,7 @@ Item {
     id: root
 
     property real strokeSize: 0
-    property color strokeColor: "black"
+    property color strokeColor: Colors.outline
     default property alias content: holder.data
 
     readonly property real padding: KitRules.strokePadding(strokeSize)

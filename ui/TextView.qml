@@ -4,5 +4,5 @@ import Vellmoor
 // Titles and labels in the display font: lines centred, shadow tinted with "ShadowColor".
 OutlinedText {
     alignment: Text.AlignHCenter
-    secondShadowColor: "#3b1e8f"
+    secondShadowColor: Colors.named("ShadowColor")
 }

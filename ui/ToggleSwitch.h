@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The settings switch: its value, where its knob sits and what colour it has. Only a tap on the
+// The settings switch: its value and where its knob sits. Only a tap on the
 // track changes the value; the label beside it is inert.
 class ToggleSwitch : public QObject
 {
@@ -15,8 +14,6 @@ class ToggleSwitch : public QObject
     Q_PROPERTY(double trackWidth READ trackWidth CONSTANT)
     Q_PROPERTY(double trackHeight READ trackHeight CONSTANT)
     Q_PROPERTY(double knobSize READ knobSize CONSTANT)
-    Q_PROPERTY(QColor trackColor READ trackColor CONSTANT)
-    Q_PROPERTY(QColor onKnobColor READ onKnobColor CONSTANT)
 
 public:
     static constexpr double knobShift = 12;
@@ -32,8 +29,6 @@ public:
     double trackWidth() const { return 56; }
     double trackHeight() const { return 32; }
     double knobSize() const { return 24; }
-    QColor trackColor() const { return QColor::fromRgbF(43.0f / 255, 18.0f / 255, 0.4f, 1); }
-    QColor onKnobColor() const { return QColor::fromRgbF(0.4125f, 1.0f, 0.859f, 1); }
 
     Q_INVOKABLE void tapTrack();
     Q_INVOKABLE void tapLabel() { }

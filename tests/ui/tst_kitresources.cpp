@@ -3,6 +3,7 @@
 #include "ui/Fonts.h"
 #include "ui/ResourceFileCache.h"
 
+#include <QColor>
 #include <QDirIterator>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -60,6 +61,40 @@ QStringList animationNames()
     QStringList sorted(names.begin(), names.end());
     sorted.sort();
     return sorted;
+}
+
+// Every source file of the view kit and of its contact sheet, relative to the repository.
+QStringList kitSources()
+{
+    const QDir root(QStringLiteral(VELLMOOR_SOURCE_DIR));
+    QStringList files;
+    for (const char *dir : { "ui", "tools/kitsheet" }) {
+        QDirIterator it(
+            root.filePath(dir), { "*.qml", "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << root.relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+// Colours written into a source file instead of taken from Colors.qml: colour strings ("#5b3fd6",
+// "black"), colours built in QML, and colours made or named in C++.
+QStringList literalColours(const QString &source)
+{
+    QStringList found;
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"\\n]*)\""));
+    for (auto it = quoted.globalMatch(source); it.hasNext();) {
+        const QString text = it.next().captured(1);
+        if (text != QLatin1String("transparent") && QColor::isValidColorName(text))
+            found << text;
+    }
+    static const QRegularExpression built(
+        R"(\bQt\.(?:rgba?|hsla|hsva)\s*\(|\bQColor\b|\bQt::(?:white|black|)"
+        R"((?:dark)?(?:red|green|blue|cyan|magenta|yellow|gray)|lightGray)\b)");
+    for (auto it = built.globalMatch(source); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
 }
 
 // Qt's player only learns where an animated property ends from a closing keyframe that carries
@@ -121,6 +156,37 @@ private slots:
         QStringList faults;
         findUnclosedKeyframes(doc.object(), name, faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    void kitColoursComeOnlyFromThePalette_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : kitSources())
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void kitColoursComeOnlyFromThePalette()
+    {
+        QFETCH(QString, file);
+        QFile source(QStringLiteral(VELLMOOR_SOURCE_DIR "/") + file);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(source.readAll());
+        const QStringList found = literalColours(text);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+
+        // A misspelt asset name would quietly draw the palette's loud magenta.
+        static const QRegularExpression named(QStringLiteral("Colors\\.named\\(\\s*\"([^\"]*)\"\\s*\\)"));
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        for (auto it = named.globalMatch(text); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            QQmlComponent probe(&engine);
+            probe.setData(("import QtQuick\nimport Vellmoor\nQtObject { property bool known: Colors.has(\""
+                              + name + "\") }")
+                              .toUtf8(),
+                QUrl("qrc:/colour-probe.qml"));
+            std::unique_ptr<QObject> object(probe.create());
+            QVERIFY2(object && object->property("known").toBool(), qPrintable(name));
+        }
     }
 
     void fontsLoadUnderTheirExactFamilies_data()

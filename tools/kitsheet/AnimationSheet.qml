@@ -14,8 +14,8 @@ Rectangle {
     width: 190 + stops.length * (cell + 6)
     height: names.length * (cell + 6) + 10
     gradient: Gradient {
-        GradientStop { position: 0; color: "#241a52" }
-        GradientStop { position: 1; color: "#0e0a24" }
+        GradientStop { position: 0; color: Colors.dusk }
+        GradientStop { position: 1; color: Colors.nightDeep }
     }
 
     Column {
@@ -33,9 +33,12 @@ Rectangle {
                     height: sheet.cell
                     verticalAlignment: Text.AlignVCenter
                     text: row.modelData
-                    color: "white"
+                    color: Colors.letters
                     font.family: "OrvaniteRegular"
                     font.pixelSize: 15
+                    // The longest names shrink to fit rather than run into the first frame.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                 }
                 Repeater {
                     model: sheet.stops
@@ -44,8 +47,8 @@ Rectangle {
                         required property real modelData
                         width: sheet.cell
                         height: sheet.cell
-                        color: "#1c1540"
-                        border.color: "#3a2f70"
+                        color: Colors.night
+                        border.color: Colors.dusk
                         radius: 8
                         LottiePlayback { id: playback; Component.onCompleted: start(row.modelData, false, false, false) }
                         LottieSurface {

@@ -7,12 +7,12 @@ Rectangle {
     width: 900
     height: 1000
     gradient: Gradient {
-        GradientStop { position: 0; color: "#2a1d5e" }
-        GradientStop { position: 1; color: "#0e0a24" }
+        GradientStop { position: 0; color: Colors.dusk }
+        GradientStop { position: 1; color: Colors.nightDeep }
     }
 
     component Caption: Text {
-        color: "#b9b3e6"
+        color: Colors.cardText
         font.pixelSize: 13
     }
 
@@ -47,37 +47,67 @@ Rectangle {
                 StrokeModifer {
                     required property int modelData
                     strokeSize: modelData
-                    strokeColor: modelData === 6 ? "white" : "black"
+                    strokeColor: modelData === 6 ? Colors.letters : Colors.outline
                     Rectangle {
                         width: 70
                         height: 44
                         radius: 14
-                        color: "#ff6b81"
+                        color: Colors.red
                     }
                 }
             }
             StrokeModifer {
                 strokeSize: 2
-                strokeColor: "#1b0b3a"
+                strokeColor: Colors.named("ShadowColor4")
                 Text {
                     text: "Level 7"
                     font.family: "OrvaniteRegular"
                     font.pixelSize: 32
-                    color: "#ffd86b"
+                    color: Colors.gold
                 }
             }
         }
 
-        Caption { text: "CustomToggleView off · on" }
+        Caption { text: "CustomToggleView off · on, with labels · on the pause card's settings panel, without" }
         Row {
             spacing: 60
             CustomToggleView {
+                anchors.verticalCenter: parent.verticalCenter
                 checked: false
-                Text { text: "MUSIC"; font.family: "OrvaniteRegular"; font.pixelSize: 24; color: Qt.rgba(0.83, 0.85, 1, 1) }
+                Text { text: "MUSIC"; font.family: "OrvaniteRegular"; font.pixelSize: 24; color: Colors.cardText }
             }
             CustomToggleView {
+                anchors.verticalCenter: parent.verticalCenter
                 checked: true
-                Text { text: "SOUND"; font.family: "OrvaniteRegular"; font.pixelSize: 24; color: Qt.rgba(0.83, 0.85, 1, 1) }
+                Text { text: "SOUND"; font.family: "OrvaniteRegular"; font.pixelSize: 24; color: Colors.cardText }
+            }
+            Rectangle {
+                width: 201
+                height: 89
+                radius: 14
+                color: Colors.named("AnotherPause")
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 12
+                    Column {
+                        spacing: 5
+                        Repeater {
+                            model: ["Note", "iconSound"]
+                            Image {
+                                required property string modelData
+                                width: 32
+                                height: 32
+                                fillMode: Image.Pad
+                                source: Assets.image(modelData)
+                            }
+                        }
+                    }
+                    Column {
+                        spacing: 5
+                        CustomToggleView { checked: true }
+                        CustomToggleView { checked: false }
+                    }
+                }
             }
         }
 
@@ -88,7 +118,7 @@ Rectangle {
                 text: "3 2 1"
                 font.family: "Tricky Jimmy"
                 font.pixelSize: 90
-                color: "#ffd9cf"
+                color: Colors.redLight
             }
             Column {
                 spacing: 8
@@ -97,18 +127,18 @@ Rectangle {
                     text: "Tap a red gem, then an empty cell next to it."
                     font.family: "Zebrin -Speech Bubble"
                     font.pixelSize: 16
-                    color: Qt.rgba(0.79, 0.76, 1, 1)
+                    color: Colors.cardText
                 }
                 Text {
                     text: "Ayarlar · Einstellungen · Paramètres · Ajustes"
                     font.family: "OrvaniteRegular"
                     font.pixelSize: 24
-                    color: "white"
+                    color: Colors.letters
                 }
             }
         }
 
-        Caption { text: "LottieView (selected red, 1.75×) · LottieView2 looping · ScrollableView · VideoPlayerView without video" }
+        Caption { text: "LottieView (selected red, 1.75×) · LottieView2 looping · ScrollableView · VideoPlayerView (story)" }
         Row {
             spacing: 30
             LottieView { width: 110; height: 110; animationName: "redActiveAnimation"; ifActive: true }
@@ -125,11 +155,11 @@ Rectangle {
                             required property int index
                             width: 200
                             height: 36
-                            color: index % 2 ? "#3a2f70" : "#4b3d8f"
+                            color: index % 2 ? Colors.dusk : Colors.named("AnotherPause")
                             Text {
                                 anchors.centerIn: parent
                                 text: "Row " + (parent.index + 1)
-                                color: "white"
+                                color: Colors.letters
                                 font.family: "OrvaniteRegular"
                             }
                         }
@@ -139,7 +169,7 @@ Rectangle {
             Rectangle {
                 width: 90
                 height: 150
-                color: "black"
+                color: Colors.nightDeep
                 VideoPlayerView { anchors.fill: parent }
             }
         }

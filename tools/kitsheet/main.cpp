@@ -19,7 +19,6 @@ bool render(const QString &page, const QString &file)
 {
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.setColor(QColor(0x14, 0x0d, 0x2e));
     view.setSource(QUrl(QStringLiteral("qrc:/kitsheet/") + page));
     if (view.status() != QQuickView::Ready || !view.rootObject()) {
         for (const auto &error : view.errors())
