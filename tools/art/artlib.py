@@ -458,6 +458,13 @@ def round_button(p, cx, cy, r, fill_light, fill_dark, rim=INK):
     return "".join(out)
 
 
+def cross_button(p, cx, cy, r, fill_light, fill_dark, arm, width):
+    """A round button with a white cross `arm` out from its centre each way: the close buttons."""
+    d = "M%s %s L%s %s M%s %s L%s %s" % (f(cx - arm), f(cy - arm), f(cx + arm), f(cy + arm),
+                                         f(cx + arm), f(cy - arm), f(cx - arm), f(cy + arm))
+    return round_button(p, cx, cy, r, fill_light, fill_dark) + icon_stroke(d, width, WHITE)
+
+
 def icon_stroke(d, width, color=CARD_TEXT, fill=None):
     """An icon line: a dark under-stroke and a light stroke on top, offset for a hard shadow."""
     return (path(d, stroke=INK, width=width + 3.2, fill=fill and INK, extra=' transform="translate(0 1.6)"')

@@ -3,7 +3,7 @@
 import math
 
 from artlib import (INK, WHITE, GOLD, GOLD_DARK, SIDES, VIOLET, Pic, Rand, rect, circle, ellipse, path, poly, group,
-                    glow, sparkle, stars, night_sky, moon, hills, smooth, gem_folk, round_button, icon_stroke, icon_fill,
+                    glow, sparkle, stars, night_sky, moon, hills, smooth, gem_folk, cross_button, icon_stroke, icon_fill,
                     capsule_button, cut_gem, star_points, f)
 from pictures_game import crystal
 from registry import picture
@@ -66,8 +66,7 @@ def shadow_tutorial():
 @picture("xIcon")
 def x_icon():
     p = Pic(40, 40, "xi")
-    p.add(round_button(p, 20, 19, 17, "#9d86ff", "#5b3fd6"))
-    p.add(icon_stroke("M14 13 L26 25 M26 13 L14 25", 3.2, WHITE))
+    p.add(cross_button(p, 20, 19, 17, "#9d86ff", "#5b3fd6", 6, 3.2))
     return p
 
 
@@ -89,8 +88,7 @@ def credit_background():
 @picture("CreditButton")
 def credit_button():
     p = Pic(44, 44, "cbt")
-    p.add(round_button(p, 22, 21, 19, "#ff8fb0", "#d62e5c"))
-    p.add(icon_stroke("M15.5 14.5 L28.5 27.5 M28.5 14.5 L15.5 27.5", 3.4, WHITE))
+    p.add(cross_button(p, 22, 21, 19, "#ff8fb0", "#d62e5c", 6.5, 3.4))
     return p
 
 

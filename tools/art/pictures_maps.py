@@ -37,6 +37,11 @@ def frame(p, inner):
     return "".join(out)
 
 
+def card_ground(p, stops):
+    """The scene's ground: the card's inner area, filled top to bottom with `stops`."""
+    return rect(24, 24, MAP_W - 48, MAP_H - 48, 50, fill=p.lin(stops, 0, 0, 0, MAP_H))
+
+
 def road(p, edge, top, dash):
     d = smooth(ROAD)
     return (path(d, stroke=INK, width=92, cap="butt") + path(d, stroke=edge, width=80, cap="butt")
@@ -95,7 +100,7 @@ def decorate(rand, spots, table):
 def valley_scene(p):
     rand = Rand(101)
     samples = sample_curve(ROAD)
-    out = [rect(24, 24, MAP_W - 48, MAP_H - 48, 50, fill=p.lin([(0, "#1b3f66"), (0.35, "#1f5a5e"), (1, "#173c3a")], 0, 0, 0, MAP_H))]
+    out = [card_ground(p, [(0, "#1b3f66"), (0.35, "#1f5a5e"), (1, "#173c3a")])]
     out.append(glow(p, 800, 170, 140, "#f1e9ff", 0.35))
     out.append(circle(800, 170, 56, fill="#fffaf0"))
     out.append(stars(p, rand, 60, 50, 880, 200, 40, 4, sparkles=4))
@@ -129,7 +134,7 @@ def river_scene(p):
     rand = Rand(202)
     samples = sample_curve(ROAD)
     river_samples = sample_curve(RIVER) + sample_curve(STREAM)
-    out = [rect(24, 24, MAP_W - 48, MAP_H - 48, 50, fill=p.lin([(0, "#2b2a6e"), (0.5, "#36507a"), (1, "#2a5a5e")], 0, 0, 0, MAP_H))]
+    out = [card_ground(p, [(0, "#2b2a6e"), (0.5, "#36507a"), (1, "#2a5a5e")])]
     out.append(stars(p, rand, 60, 50, 880, 120, 26, 4, sparkles=3))
     for base, top, low in ((420, "#3f5f8a", "#2c4670"), (820, "#3f7a7a", "#2a5a5a"), (1080, "#4a8a76", "#2f6450")):
         pts = [(x, base + 40 * math.sin(x / 140 + base) + rand.uniform(-15, 15)) for x in range(24, 977, 119)]
@@ -176,7 +181,7 @@ def river_scene(p):
 def hot_scene(p):
     rand = Rand(303)
     samples = sample_curve(ROAD)
-    out = [rect(24, 24, MAP_W - 48, MAP_H - 48, 50, fill=p.lin([(0, "#3a0f3a"), (0.4, "#4a1a2e"), (1, "#2a0f24")], 0, 0, 0, MAP_H))]
+    out = [card_ground(p, [(0, "#3a0f3a"), (0.4, "#4a1a2e"), (1, "#2a0f24")])]
     out.append(glow(p, 760, 230, 200, "#ff6a3a", 0.45))
     # A volcano at the top right, smoking and glowing.
     out.append(poly([(560, 360), (740, 130), (860, 130), (976, 300), (976, 380), (560, 380)], fill="#2a1020", stroke=INK, width=6))
@@ -247,7 +252,7 @@ def level_map_three():
 def sealed_map():
     p = Pic(SHOWN_W, SHOWN_H, "sm", view=(0, 0, MAP_W, MAP_H))
     rand = Rand(404)
-    inner = [rect(24, 24, MAP_W - 48, MAP_H - 48, 50, fill=p.lin([(0, "#2a1a5e"), (1, "#140a38")], 0, 0, 0, MAP_H))]
+    inner = [card_ground(p, [(0, "#2a1a5e"), (1, "#140a38")])]
     inner.append(stars(p, rand, 60, 60, 880, 1080, 70, 4, "#b9a8ff", sparkles=5))
     # Chains crossing the card.
     for x1, y1, x2, y2 in ((40, 140, 960, 1060), (960, 140, 40, 1060)):
