@@ -1,0 +1,331 @@
+import QtQuick
+import QtQuick.Window
+import Vellmoor
+
+// The screen on which one game is played. The game loop and every decision live in
+// GameController; this file lays the screen out and forwards touches.
+Item {
+    id: root
+
+    property var gameCenterManager: null
+    property var languageManager: null
+    property int gameType: GameType.Ai
+    property int rows: 4
+    property int cols: 3
+    property var obstacles: []
+    readonly property GameController game: game
+
+    // Screens of at most 667 points get the tighter top paddings.
+    readonly property bool compact: GameRules.isCompactScreen(height)
+    readonly property real cellSize: GameRules.cellSide(width, height, rows, cols)
+    readonly property bool cardShown: game.showPauseMenu || game.showWinMenu
+
+    // The navigation calls this before the screen is replaced or removed.
+    function leave() {
+        game.handleDisappear()
+    }
+
+    GameController {
+        id: game
+        gameCenterManager: root.gameCenterManager
+        gameType: root.gameType
+        rows: root.rows
+        cols: root.cols
+        obstacles: root.obstacles
+    }
+
+    Component.onCompleted: game.handleAppear()
+    Component.onDestruction: game.handleDisappear()
+
+    // 1. Background.
+    Image {
+        anchors.centerIn: parent
+        height: root.height
+        width: height * 390 / 844
+        source: Assets.image("backgroundImage")
+        sourceSize: Qt.size(780, 1688)
+        fillMode: Image.PreserveAspectFit
+    }
+
+    // 2. Header and turn-time bar.
+    Column {
+        id: topSection
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: root.compact ? 20 : 70
+        spacing: 6
+
+        Item {
+            id: header
+            width: parent.width
+            height: Math.max(redSide.height, blueSide.height)
+            opacity: root.cardShown ? 0 : 1
+
+            Column {
+                id: redSide
+                anchors.left: parent.left
+                anchors.leftMargin: 20
+                spacing: 0
+                Image {
+                    objectName: "redEye"
+                    width: 55
+                    height: 55
+                    source: Assets.image(game.playerOneTurnShown ? "Red Eye Open" : "Red Eye Closed")
+                    sourceSize: Qt.size(110, 110)
+                }
+                PieceCountView {
+                    objectName: "redCount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    topPadding: 5
+                    pieceCount: game.playerOneCount
+                    size: game.isOnline ? 25 : 30
+                }
+                PlayerName {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: game.isOnline
+                    text: game.redName
+                }
+            }
+
+            Image {
+                objectName: "pauseButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6
+                width: 74
+                height: 50
+                visible: !game.showWinMenu
+                source: Assets.image("Pause button")
+                sourceSize: Qt.size(148, 100)
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !root.cardShown
+                    onClicked: game.togglePause()
+                }
+            }
+
+            Column {
+                id: blueSide
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                spacing: 0
+                Image {
+                    objectName: "blueEye"
+                    width: 55
+                    height: 55
+                    source: Assets.image(game.playerTwoTurnShown ? "Blue Eye Open" : "Blue Eye Closed")
+                    sourceSize: Qt.size(110, 110)
+                }
+                PieceCountView {
+                    objectName: "blueCount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    topPadding: 5
+                    pieceCount: game.playerTwoCount
+                    size: game.isOnline ? 25 : 30
+                }
+                PlayerName {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: game.isOnline
+                    text: game.blueName
+                }
+            }
+        }
+
+        TimeBarView {
+            objectName: "timeBar"
+            opacity: header.opacity
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 5
+            anchors.rightMargin: 5
+            height: 25
+            remainingTime: root.gameCenterManager ? root.gameCenterManager.remainingTime : 15
+            totalTime: 15
+            fill: game.timeBarFill
+        }
+    }
+
+    // 3. The board, centred in the space below the header, with its lights and shadow over it.
+    Item {
+        id: boardArea
+        anchors.top: topSection.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottomMargin: root.compact ? 40 : 70
+
+        BoardView {
+            id: boardView
+            objectName: "boardView"
+            anchors.centerIn: parent
+            width: implicitWidth
+            height: Math.min(implicitHeight, root.height * 0.7)
+            game: game
+            cellSize: root.cellSize
+            enabled: !game.showPauseMenu
+        }
+        Image {
+            anchors.fill: boardView
+            anchors.margins: -root.cellSize * 0.3
+            source: Assets.image("Lights")
+            sourceSize: Qt.size(720, 960)
+            opacity: 0.35
+        }
+        Image {
+            anchors.fill: boardView
+            anchors.margins: -root.cellSize * 0.3
+            source: Assets.image("Shadow")
+            sourceSize: Qt.size(720, 960)
+            opacity: 0.5
+        }
+    }
+
+    // 10. Bottom decoration (drawn under the overlays).
+    Image {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -(root.compact ? 65 : 45)
+        width: root.width
+        height: width * 150 / 390
+        source: Assets.image("Bottom")
+        sourceSize: Qt.size(780, 300)
+        fillMode: Image.PreserveAspectFit
+    }
+
+    // 9. Drifting particles over the play area; they take no touches.
+    LottieView {
+        anchors.fill: parent
+        animationName: "particles"
+        contentMode: true
+        isLoop: true
+    }
+
+    // 4. Dimming behind the pause card; a tap on it closes the card.
+    Rectangle {
+        objectName: "pauseDimming"
+        anchors.fill: parent
+        visible: game.showPauseMenu
+        color: Qt.rgba(0, 0, 0, 0.65)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: game.closePauseCard()
+        }
+    }
+
+    // 5. Dimming behind the result overlay.
+    Loader {
+        anchors.fill: parent
+        active: game.showWinMenu
+        sourceComponent: Item {
+            Component.onCompleted: game.startResultDimming()
+            Component.onDestruction: game.endResultDimming()
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.65)
+                opacity: game.showOverLay ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 350 } }
+            }
+        }
+    }
+
+    // 6. The header over the dimming while a card shows.
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 160
+        visible: root.cardShown
+
+        Image {
+            x: 20
+            y: root.compact ? 17 : 70
+            width: 55
+            height: 55
+            source: Assets.image("Red Eye Open")
+            sourceSize: Qt.size(110, 110)
+        }
+        PieceCountView {
+            x: 90
+            y: root.compact ? 25 : 73
+            pieceCount: game.playerOneCount
+            size: 30
+        }
+        Loader {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.compact ? 15 : 70
+            source: "qrc:/qt/qml/Vellmoor/hearts/HeartView.qml"
+        }
+        PieceCountView {
+            anchors.right: parent.right
+            anchors.rightMargin: 90
+            y: root.compact ? 25 : 73
+            pieceCount: game.playerTwoCount
+            size: 30
+        }
+        Image {
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: root.compact ? 17 : 70
+            width: 55
+            height: 55
+            source: Assets.image("Blue Eye Open")
+            sourceSize: Qt.size(110, 110)
+        }
+    }
+
+    // 7. The pause card, springing to full size when shown and gone at once when hidden.
+    PauseMenuView {
+        id: pauseCard
+        objectName: "pauseCard"
+        anchors.fill: parent
+        menu: game.pauseMenu
+        languageManager: root.languageManager
+        visible: scale > 0
+        scale: 0
+        states: State {
+            name: "shown"
+            when: game.showPauseMenu
+            PropertyChanges { target: pauseCard; scale: 1 }
+        }
+        transitions: [
+            Transition {
+                to: "shown"
+                NumberAnimation { property: "scale"; duration: 500; easing.type: Easing.OutBack; easing.overshoot: 1.1 }
+            },
+            Transition {
+                from: "shown"
+                NumberAnimation { property: "scale"; duration: 1 }
+            }
+        ]
+    }
+
+    // 8. The start countdown.
+    Loader {
+        anchors.fill: parent
+        active: root.gameCenterManager ? root.gameCenterManager.isCountDownVisible : false
+        sourceComponent: CountDownView {
+            objectName: "countDown"
+            countDown: game.countDown
+        }
+    }
+
+    // 11. The result overlay, in front of everything.
+    Loader {
+        objectName: "resultOverlay"
+        anchors.fill: parent
+        z: 1
+        active: game.showWinMenu
+        sourceComponent: PopUpWinView {
+            result: game.result
+            languageManager: root.languageManager
+        }
+    }
+
+    // 12. The disconnect alert.
+    DisconnectAlert {
+        anchors.fill: parent
+        z: 2
+        visible: game.showAlert
+        onAccepted: game.acknowledgeDisconnect()
+    }
+}

@@ -1,0 +1,110 @@
+#include "game/PauseMenu.h"
+
+#include "game/BoardInput.h"
+#include "game/GameController.h"
+#include "match/GameCenterManager.h"
+#include "platform/SettingsStore.h"
+#include "services/sound/SoundManager.h"
+
+PauseMenu::PauseMenu(GameController *game)
+    : QObject(game)
+    , m_game(game)
+    , m_musicState(SettingsStore::shared().boolValue(QStringLiteral("music")))
+    , m_soundState(SettingsStore::shared().boolValue(QStringLiteral("sound")))
+{
+    connect(game, &GameController::setupChanged, this, &PauseMenu::buttonsChanged);
+}
+
+void PauseMenu::setMusicState(bool on)
+{
+    if (m_musicState == on)
+        return;
+    m_musicState = on;
+    emit musicStateChanged();
+    toggleMusic(on);
+}
+
+void PauseMenu::setSoundState(bool on)
+{
+    if (m_soundState == on)
+        return;
+    m_soundState = on;
+    emit soundStateChanged();
+    toggleSound(on);
+}
+
+void PauseMenu::toggleMusic(bool on)
+{
+    SettingsStore::shared().setBool(QStringLiteral("music"), on);
+    if (!on) {
+        SoundManager::shared().stopMusic();
+        return;
+    }
+    SoundManager::shared().playMusic();
+    SoundManager::shared().setMusicVolume(musicVolume);
+}
+
+void PauseMenu::toggleSound(bool on)
+{
+    SettingsStore::shared().setBool(QStringLiteral("sound"), on);
+}
+
+QStringList PauseMenu::buttons() const
+{
+    if (m_game->isOnline())
+        return { QStringLiteral("iconResume"), QStringLiteral("iconHome") };
+    return { QStringLiteral("iconReplay"), QStringLiteral("iconResume"), QStringLiteral("iconMap2") };
+}
+
+void PauseMenu::tap(const QString &icon)
+{
+    if (!buttons().contains(icon))
+        return;
+    if (icon == QLatin1String("iconReplay"))
+        replayGame();
+    else if (icon == QLatin1String("iconResume"))
+        m_game->isOnline() ? resumeOnline() : resumeGame();
+    else if (icon == QLatin1String("iconMap2"))
+        backToMap();
+    else if (icon == QLatin1String("iconHome"))
+        leaveOnline();
+}
+
+void PauseMenu::closeCard()
+{
+    m_game->setShowPauseMenu(!m_game->showPauseMenu());
+}
+
+void PauseMenu::replayGame()
+{
+    GameCenterManager *manager = m_game->gameCenterManager();
+    if (!manager || !m_game->board())
+        return;
+    closeCard();
+    m_game->restartGame();
+    m_game->input()->setSelectedCell(std::nullopt);
+}
+
+void PauseMenu::resumeGame()
+{
+    closeCard();
+    if (GameCenterManager *manager = m_game->gameCenterManager())
+        manager->setIsPaused(!manager->isPaused());
+}
+
+void PauseMenu::backToMap()
+{
+    if (GameCenterManager *manager = m_game->gameCenterManager())
+        manager->setPath({});
+}
+
+void PauseMenu::resumeOnline()
+{
+    closeCard();
+}
+
+void PauseMenu::leaveOnline()
+{
+    if (GameCenterManager *manager = m_game->gameCenterManager())
+        manager->leaveMatch();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Types.h"
+
+#include <QString>
+
+#include <optional>
+
+// Which animation a piece plays. `pendingConversionBy` is the converting side of the first pending
+// conversion recorded for the cell, if any; `everConverted` says the cell appears in the record of
+// all conversions. The rules go by position, not by piece.
+struct PieceAnimation
+{
+    QString name; // empty: the cell draws no piece
+    bool fast = false; // played at 1.75 times the normal speed
+    bool isConversion = false; // its end drops the cell's pending conversion
+};
+
+PieceAnimation pieceAnimation(
+    CellState player, bool selected, std::optional<CellState> pendingConversionBy, bool everConverted);

@@ -1,0 +1,214 @@
+// The game screen's real QML, offscreen, played by taps on the window.
+#include "GameFixture.h"
+#include "ScreenDriver.h"
+#include "game/GameNavigation.h"
+#include "game/ResultOverlay.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+const QSize phone(390, 844);
+
+QString pictureOf(QQuickItem *item)
+{
+    return item ? item->property("source").toUrl().toString() : QString();
+}
+} // namespace
+
+class GameScreenTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Red plays its best line, the computer answers two seconds after each move.
+    static void playToTheEnd(GameFixture &f, ScreenDriver &screen)
+    {
+        for (int turn = 0; turn < 60 && !screen.game->showWinMenu(); ++turn) {
+            if (f.manager.currentPlayer() == CellState::player1)
+                screen.play(*winningline::bestMove(screen.board()->state().position()));
+            f.clock->advance(GameController::computerDelay);
+        }
+    }
+
+    static ScreenDriver *openLevel(GameFixture &f, GameLevel level)
+    {
+        f.manager.setCurrentLevel(rawValue(level));
+        const BoardSize size = boardSize(level);
+        const auto cells = obstacles(level);
+        auto *screen = new ScreenDriver(f.manager, phone, identity(GameType::ai), size.rows, size.cols,
+            Board::toVariantList(std::vector<Cell>(cells.begin(), cells.end())));
+        if (screen->game)
+            screen->board()->setRandomSeed(11);
+        return screen;
+    }
+
+private slots:
+    void levelOneIsPlayedToTheResultCard()
+    {
+        GameFixture f;
+        SteppedAnimationDriver frames;
+        f.manager.setPath({ GameNavigation::levelGame(GameLevel::level1_1) });
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_1));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        QVERIFY(screen->item("countDown"));
+        f.finishCountdown();
+        QVERIFY(!screen->item("countDown"));
+        QVERIFY(pictureOf(screen->item("redEye")).endsWith("Red Eye Open.svg"));
+        QVERIFY(pictureOf(screen->item("blueEye")).endsWith("Blue Eye Closed.svg"));
+
+        // A tap on an own piece selects it; the marks follow the selection.
+        screen->tapCell(0, 0);
+        QCOMPARE(screen->game->input()->selectedRow(), 0);
+        screen->tapCell(0, 0);
+        QCOMPARE(screen->game->input()->selectedRow(), -1);
+
+        playToTheEnd(f, *screen);
+        QVERIFY(screen->game->showWinMenu());
+        QCOMPARE(screen->game->winner(), CellState::player1);
+        QCOMPARE(SettingsStore::shared().integerValue("achievedLevel"), 2);
+        QVERIFY(!screen->item("pauseButton"));
+
+        QVERIFY(!screen->item("resultLabel"));
+        f.clock->advance(1.0);
+        frames.step(600);
+        QVERIFY(pictureOf(screen->item("resultLabel")).endsWith("Winner.svg"));
+        QVERIFY(screen->item("resultButton_iconMap"));
+        QVERIFY(screen->item("resultButton_iconReplay"));
+        QVERIFY(screen->item("continueButton"));
+        QVERIFY(screen->game->showOverLay());
+
+        QVERIFY(screen->tap("continueButton"));
+        QVERIFY(!screen->game->showWinMenu());
+        f.clock->advance(0.5);
+        QCOMPARE(f.manager.path().size(), 1);
+        QCOMPARE(f.manager.path().first().toMap().value("level").toInt(), 2);
+        QVERIFY(f.manager.isCountDownVisible());
+    }
+
+    void aLostLevelOffersMapAndReplay()
+    {
+        GameFixture f;
+        SteppedAnimationDriver frames;
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_1));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        f.finishCountdown();
+        // Red never moves: each time its turn runs out, the computer moves.
+        for (int turn = 0; turn < 40 && !screen->game->showWinMenu(); ++turn)
+            f.clock->advance(f.manager.currentPlayer() == CellState::player1 ? 15.0 : 2.0);
+        QVERIFY(screen->game->showWinMenu());
+        QCOMPARE(screen->game->winner(), CellState::player2);
+        f.clock->advance(1.0);
+        frames.step(600);
+        QVERIFY(pictureOf(screen->item("resultLabel")).endsWith("ohLost.svg"));
+        QVERIFY(!screen->item("continueButton"));
+        QVERIFY(!SettingsStore::shared().contains("achievedLevel"));
+
+        QVERIFY(screen->tap("resultButton_iconReplay"));
+        QVERIFY(screen->game->showWinMenu());
+        f.clock->advance(0.5);
+        QVERIFY(!screen->game->showWinMenu());
+        QCOMPARE(screen->game->playerOneCount(), 2);
+        QCOMPARE(screen->game->playerTwoCount(), 2);
+        QVERIFY(!f.manager.isPaused());
+    }
+
+    void pauseReplayAndResumeByTaps()
+    {
+        GameFixture f;
+        SteppedAnimationDriver frames;
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_2));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        f.finishCountdown();
+        screen->tapCell(0, 0);
+        screen->tapCell(1, 1);
+        QCOMPARE(screen->game->playerOneCount(), 3);
+
+        QVERIFY(screen->tap("pauseButton"));
+        frames.step(600);
+        QVERIFY(screen->game->showPauseMenu());
+        QVERIFY(f.manager.isPaused());
+        // A tap on the card itself leaves it open.
+        QVERIFY(screen->tap("pauseCard"));
+        QVERIFY(screen->game->showPauseMenu());
+
+        QVERIFY(screen->tap("pauseButton_iconResume"));
+        QVERIFY(!screen->game->showPauseMenu());
+        QVERIFY(!f.manager.isPaused());
+
+        f.clock->advance(2.0); // the computer's reply
+        QVERIFY(screen->tap("pauseButton"));
+        frames.step(600);
+        QVERIFY(screen->tap("pauseButton_iconReplay"));
+        QVERIFY(!screen->game->showPauseMenu());
+        QVERIFY(!f.manager.isPaused());
+        QCOMPARE(screen->game->playerOneCount(), 2);
+        QCOMPARE(screen->game->playerTwoCount(), 2);
+        QCOMPARE(f.manager.currentPlayer(), CellState::player1);
+        QCOMPARE(f.manager.remainingTime(), 15);
+
+        // A tap on the dimmed screen closes the card and resumes.
+        QVERIFY(screen->tap("pauseButton"));
+        frames.step(600);
+        QVERIFY(screen->item("pauseDimming"));
+        QTest::mouseClick(&screen->view, Qt::LeftButton, {}, QPoint(30, 800));
+        QVERIFY(!screen->game->showPauseMenu());
+        QVERIFY(!f.manager.isPaused());
+    }
+
+    void theTurnTimeRunsOut()
+    {
+        GameFixture f;
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_2));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        f.finishCountdown();
+        screen->tapCell(0, 0);
+        QCOMPARE(screen->game->input()->selectedRow(), 0);
+        f.clock->advance(15.0);
+        QCOMPARE(screen->game->input()->selectedRow(), -1);
+        QCOMPARE(f.manager.remainingTime(), 15);
+        QVERIFY(pictureOf(screen->item("blueEye")).endsWith("Blue Eye Open.svg"));
+        QCOMPARE(screen->item("timeBar")->property("fill").toInt(), 2);
+        f.clock->advance(2.0);
+        QCOMPARE(screen->game->playerTwoCount(), 3);
+        QVERIFY(pictureOf(screen->item("redEye")).endsWith("Red Eye Open.svg"));
+        QCOMPARE(screen->item("timeBar")->property("fill").toInt(), 1);
+    }
+
+    void theRootNavigationFollowsThePath()
+    {
+        GameFixture f;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Vellmoor\nRootNavigation { width: 390; height: 844;"
+                          " initialItem: Item { objectName: \"root\" } }",
+            QUrl());
+        std::unique_ptr<QObject> stack(component.createWithInitialProperties(
+            { { QStringLiteral("gameCenterManager"), QVariant::fromValue(&f.manager) } }));
+        QVERIFY2(stack, qPrintable(component.errorString()));
+        QCOMPARE(stack->property("depth").toInt(), 1);
+
+        f.manager.setCurrentLevel(1);
+        GameNavigation::push(f.manager, GameNavigation::levelGame(GameLevel::level1_1));
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        auto *first = stack->property("currentItem").value<QQuickItem *>();
+        auto *firstGame = first->property("game").value<GameController *>();
+        QCOMPARE(firstGame->rows(), 4);
+        QVERIFY(!f.manager.isQuitGame());
+
+        GameNavigation::replaceTop(f.manager, GameNavigation::levelGame(GameLevel::level1_2));
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        auto *second = stack->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(second->property("game").value<GameController *>()->rows(), 5);
+        QVERIFY(!f.manager.isQuitGame()); // the old screen left before the new one came
+
+        f.manager.setPath({});
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        QVERIFY(f.manager.isQuitGame());
+    }
+};
+
+QTEST_MAIN(GameScreenTest)
+#include "tst_gamescreen.moc"
