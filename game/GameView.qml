@@ -152,7 +152,9 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottomMargin: root.compact ? 40 : 70
+        anchors.topMargin: 4
+        // Clear of the bottom decoration where the screen has room for it.
+        anchors.bottomMargin: root.compact ? 4 : 105
 
         BoardView {
             id: boardView

@@ -1,5 +1,6 @@
 #include "game/PathFollower.h"
 
+#include "game/GameNavigation.h"
 #include "match/GameCenterManager.h"
 
 PathFollower::PathFollower(QObject *parent)
@@ -36,4 +37,13 @@ void PathFollower::follow()
         emit popTo(static_cast<int>(kept));
     for (qsizetype i = kept; i < path.size(); ++i)
         emit push(path[i].toMap());
+}
+
+void PathFollower::openLevel(int level)
+{
+    const std::optional<GameLevel> chosen = gameLevelFromRaw(level);
+    if (!m_manager || !chosen)
+        return;
+    m_manager->setCurrentLevel(level);
+    GameNavigation::push(*m_manager, GameNavigation::levelGame(*chosen));
 }

@@ -28,6 +28,9 @@ public:
 
     // Brings the stack up to the current path.
     Q_INVOKABLE void follow();
+    // Opens a level game (1 to 21) on top: the level becomes the current level and its screen is
+    // pushed. Other numbers do nothing.
+    Q_INVOKABLE void openLevel(int level);
 
 signals:
     void gameCenterManagerChanged();

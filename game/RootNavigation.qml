@@ -29,6 +29,10 @@ StackView {
         return properties
     }
 
+    function openLevel(level) {
+        follower.openLevel(level)
+    }
+
     // A screen hears that it goes before the next one comes.
     function leaveTop() {
         if (currentItem && depth > 1 && typeof currentItem.leave === "function")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuietFeedback.h"
 #include "WinningLine.h"
 #include "engine/Board.h"
 #include "game/BoardInput.h"
@@ -7,53 +8,9 @@
 #include "match/GameCenterManager.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
-#include "platform/audio/RecordingAudio.h"
-#include "platform/haptics/HapticFeedback.h"
-#include "services/haptics/HapticManager.h"
-#include "services/sound/SoundManager.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
-
-// Sound and haptics that only record what they were asked to do.
-struct QuietFeedback
-{
-    QuietFeedback()
-    {
-        for (const char *file :
-            { "move.wav", "convert.wav", "countdown.mp3", "victory.mp3", "lose.mp3", "soundtrack.wav" }) {
-            QFile sound(dir.filePath(QString::fromLatin1(file)));
-            sound.open(QIODevice::WriteOnly);
-        }
-        SoundManager::setShared(&sound);
-        HapticManager::setShared(&haptic);
-    }
-    ~QuietFeedback()
-    {
-        SoundManager::setShared(nullptr);
-        HapticManager::setShared(nullptr);
-    }
-
-    // The sounds started so far, by file name, oldest first.
-    QStringList played() const
-    {
-        QStringList names;
-        for (const QString &entry : log->entries) {
-            if (entry.endsWith(QLatin1String(" play")))
-                names << entry.chopped(5);
-        }
-        return names;
-    }
-
-    QTemporaryDir dir;
-    std::shared_ptr<audio::AudioLog> log = std::make_shared<audio::AudioLog>();
-    audio::RecordingAudioPlayerFactory factory { log };
-    audio::RecordingAudioSession session { log };
-    SoundManager sound { factory, session, ResourceBundle({ dir.path() }) };
-    haptics::RecordingHapticFeedback feedback;
-    HapticManager haptic { feedback };
-};
 
 // A level or online game screen's loop without its QML: the fake clock, a settings file of its own
 // and a match state, as the application would hand them to the screen.

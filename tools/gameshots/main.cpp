@@ -1,0 +1,202 @@
+// gameshots OUTPUT_DIR: the game screen at 390x844 and 375x667 in its main moments: the countdown,
+// a selection with its marks, a conversion in mid-animation, the pause card of a level and of an
+// online game, and the result cards (won, lost, drawn, online). The game runs on a fake clock; only
+// the drawing is given real time to settle.
+#include "game/QuietFeedback.h"
+#include "game/ScreenDriver.h"
+#include "game/ScriptedLine.h"
+#include "game/WinningLine.h"
+#include "platform/Scheduler.h"
+#include "platform/SettingsStore.h"
+#include "ui/Fonts.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
+
+namespace {
+
+QDir outputDir;
+int failures = 0;
+
+void settle(int milliseconds)
+{
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void shoot(ScreenDriver &screen, const QString &name)
+{
+    const QImage image = screen.view.grabWindow();
+    const QString file = outputDir.filePath(name + QStringLiteral(".png"));
+    if (image.isNull() || !image.save(file)) {
+        ++failures;
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+std::unique_ptr<ScreenDriver> openLevel(GameCenterManager &manager, QSize size, GameLevel level, quint64 seed)
+{
+    manager.setCurrentLevel(rawValue(level));
+    const BoardSize board = boardSize(level);
+    const auto cells = obstacles(level);
+    auto screen = std::make_unique<ScreenDriver>(manager, size, identity(GameType::ai), board.rows,
+        board.cols, Board::toVariantList(std::vector<Cell>(cells.begin(), cells.end())));
+    if (!screen->game) {
+        std::fprintf(stderr, "%s\n", qPrintable(screen->errors()));
+        std::exit(1);
+    }
+    screen->board()->setRandomSeed(seed);
+    return screen;
+}
+
+// A move of red that converts at least one blue piece, if there is one.
+std::optional<Move> convertingMove(const Position &position)
+{
+    for (const Move move : position.allMoves(CellState::player1)) {
+        Position next = position;
+        ConvertedCells converted;
+        next.makeMove(move.source.row, move.source.col, move.destination.row, move.destination.col,
+            CellState::player1, &converted);
+        if (!converted.empty())
+            return move;
+    }
+    return std::nullopt;
+}
+
+void playing(FakeScheduler &clock, QSize size, const QString &suffix)
+{
+    GameCenterManager manager(CellState::player1);
+    auto screen = openLevel(manager, size, GameLevel::level1_7, 3);
+    settle(1500);
+    clock.advance(0.5);
+    settle(500);
+    shoot(*screen, QStringLiteral("countdown") + suffix);
+
+    clock.advance(1.8);
+    for (int turn = 0; turn < 3; ++turn) {
+        screen->play(*winningline::bestMove(screen->board()->state().position(), 1));
+        clock.advance(2.0);
+    }
+    settle(1500);
+    const Move next = *winningline::bestMove(screen->board()->state().position(), 1);
+    screen->tapCell(int(next.source.row), int(next.source.col));
+    settle(1200);
+    shoot(*screen, QStringLiteral("selection") + suffix);
+    screen->tapCell(int(next.source.row), int(next.source.col));
+
+    for (int turn = 0; turn < 6; ++turn) {
+        if (const auto move = convertingMove(screen->board()->state().position())) {
+            screen->play(*move);
+            settle(260);
+            shoot(*screen, QStringLiteral("conversion") + suffix);
+            break;
+        }
+        screen->play(*winningline::bestMove(screen->board()->state().position(), 1));
+        clock.advance(2.0);
+        settle(100);
+    }
+    clock.advance(2.0);
+    settle(1200);
+    screen->game->togglePause();
+    settle(900);
+    shoot(*screen, QStringLiteral("pause_level") + suffix);
+}
+
+void onlinePause(FakeScheduler &clock, QSize size, const QString &suffix)
+{
+    GameCenterManager manager(CellState::player1);
+    manager.setCurrentlyPlaying(true);
+    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5);
+    clock.advance(2.3);
+    screen.play({ { 0, 0 }, { 1, 1 } });
+    settle(800);
+    screen.game->togglePause();
+    settle(900);
+    shoot(screen, QStringLiteral("pause_online") + suffix);
+}
+
+void result(FakeScheduler &clock, QSize size, const QString &suffix, const QString &name,
+    const scriptedline::Goal &goal)
+{
+    GameCenterManager manager(CellState::player1);
+    const quint64 seed = 5;
+    const BoardSize board = boardSize(GameLevel::level1_1);
+    const auto line = scriptedline::find(board.rows, board.cols, {}, seed, goal);
+    if (!line) {
+        ++failures;
+        std::fprintf(stderr, "no line found for %s\n", qPrintable(name));
+        return;
+    }
+    auto screen = openLevel(manager, size, GameLevel::level1_1, seed);
+    clock.advance(2.3);
+    for (const Move &move : *line) {
+        screen->play(move);
+        clock.advance(2.0);
+    }
+    clock.advance(1.0);
+    settle(2200);
+    shoot(*screen, name + suffix);
+}
+
+void versusResult(FakeScheduler &clock, QSize size, const QString &suffix)
+{
+    GameCenterManager manager(CellState::player1);
+    manager.setCurrentlyPlaying(true);
+    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5);
+    clock.advance(2.3);
+    // Red is played here by taps; blue's moves arrive as the peer's.
+    for (int turn = 0; turn < 200 && !screen.game->showWinMenu(); ++turn) {
+        const Position position = screen.board()->state().position();
+        if (manager.currentlyPlaying()) {
+            screen.play(*winningline::bestMove(position, 1));
+        } else {
+            const auto candidates = winningline::computerCandidates(position);
+            manager.applyRemoteMove(CodableMove::from(candidates.back()));
+        }
+    }
+    clock.advance(1.0);
+    settle(2200);
+    shoot(screen, QStringLiteral("result_versus") + suffix);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    registerApplicationFonts();
+    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots/game"));
+    QDir().mkpath(outputDir.absolutePath());
+    QTemporaryDir settings;
+    SettingsStore::useFile(settings.filePath(QStringLiteral("settings.ini")));
+    SettingsStore::shared().setBool(QStringLiteral("music"), true);
+    SettingsStore::shared().setBool(QStringLiteral("sound"), true);
+    ScopedFakeScheduler clock;
+    QuietFeedback quiet; // no sound device here
+
+    const QStringList only = app.arguments().mid(2);
+    for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        playing(*clock, size, suffix);
+        onlinePause(*clock, size, suffix);
+        result(*clock, size, suffix, QStringLiteral("result_won"),
+            [](const PieceCounts &counts) { return counts.player1 > counts.player2; });
+        result(*clock, size, suffix, QStringLiteral("result_lost"),
+            [](const PieceCounts &counts) { return counts.player1 < counts.player2; });
+        result(*clock, size, suffix, QStringLiteral("result_draw"),
+            [](const PieceCounts &counts) { return counts.player1 == counts.player2; });
+        versusResult(*clock, size, suffix);
+    }
+    return failures == 0 ? 0 : 1;
+}
