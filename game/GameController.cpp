@@ -6,7 +6,6 @@
 #include "game/LevelProgress.h"
 #include "game/PauseMenu.h"
 #include "game/PieceArt.h"
-#include "game/RemoteBoardLink.h"
 #include "game/ResultOverlay.h"
 #include "game/ScreenRules.h"
 #include "match/GameCenterManager.h"
@@ -219,7 +218,7 @@ void GameController::handleAppear()
     m_appeared = true;
     m_manager->startTurnTimer(m_gameType);
     m_manager->setRemainingTime(turnSeconds);
-    m_manager->setBoard(std::make_shared<RemoteBoardLink>(m_board.get()));
+    m_manager->setBoard(m_board.get());
     m_manager->setIsQuitGame(false);
     SoundManager::shared().setMusicVolume(inGameMusicVolume);
     m_manager->setIsPaused(false);

@@ -6,7 +6,6 @@ list(APPEND VELLMOOR_SOURCES
   game/LevelProgress.h game/LevelProgress.cpp
   game/CountDown.h game/CountDown.cpp
   game/BoardInput.h game/BoardInput.cpp
-  game/RemoteBoardLink.h game/RemoteBoardLink.cpp
   game/GameNavigation.h game/GameNavigation.cpp
   game/PathFollower.h game/PathFollower.cpp
   game/PauseMenu.h game/PauseMenu.cpp
