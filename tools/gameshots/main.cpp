@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -170,6 +171,27 @@ void versusResult(FakeScheduler &clock, QSize size, const QString &suffix)
     shoot(screen, QStringLiteral("result_versus") + suffix);
 }
 
+// Counts the frames drawn over two seconds of a 9x6 game in which moves and conversions happen.
+void measureFrames(FakeScheduler &clock)
+{
+    GameCenterManager manager(CellState::player1);
+    auto screen = openLevel(manager, QSize(390, 844), GameLevel::level1_7, 3);
+    clock.advance(2.3);
+    settle(1500);
+    int frames = 0;
+    QObject::connect(&screen->view, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QElapsedTimer timer;
+    timer.start();
+    for (int turn = 0; turn < 4; ++turn) {
+        screen->play(*winningline::bestMove(screen->board()->state().position(), 1));
+        settle(250);
+        clock.advance(2.0);
+        settle(250);
+    }
+    std::printf("frames: %d in %lld ms (%.1f per second)\n", frames, timer.elapsed(),
+        frames * 1000.0 / double(timer.elapsed()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -185,7 +207,10 @@ int main(int argc, char *argv[])
     ScopedFakeScheduler clock;
     QuietFeedback quiet; // no sound device here
 
-    const QStringList only = app.arguments().mid(2);
+    if (app.arguments().contains(QStringLiteral("--frames"))) {
+        measureFrames(*clock);
+        return 0;
+    }
     for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
         const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
         playing(*clock, size, suffix);
