@@ -22,13 +22,18 @@ Window {
 
         // Stands in for the main menu until it joins: opens a level game.
         initialItem: Item {
+            Image {
+                anchors.fill: parent
+                source: Assets.image("backgroundImage")
+                fillMode: Image.PreserveAspectCrop
+            }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height * 0.3
+                y: parent.height * 0.1
                 text: "Vellmoor"
-                color: "white"
-                font.pixelSize: 42
-                font.bold: true
+                color: Colors.cardText
+                font.family: "OrvaniteRegular"
+                font.pixelSize: 44
             }
             Grid {
                 anchors.centerIn: parent
@@ -54,6 +59,36 @@ Window {
                     }
                 }
             }
+            Rectangle {
+                objectName: "openOnline"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height * 0.8
+                width: 290
+                height: 52
+                radius: 26
+                color: Colors.named("ButtonColor3")
+                Text {
+                    anchors.centerIn: parent
+                    text: Localizer.text("ONLINE_BATTLE", window.languageManager ? window.languageManager.currentLanguage : "en")
+                    color: Colors.cardText
+                    font.family: "OrvaniteRegular"
+                    font.pixelSize: 20
+                }
+                TapHandler { onTapped: online.openMatchmaker() }
+            }
         }
     }
+
+    OnlineEntry {
+        id: online
+        gameCenterManager: window.matchState
+        Component.onCompleted: installSignIn()
+    }
+
+    GameCenterView {
+        anchors.fill: parent
+        gameCenterManager: window.matchState
+    }
+
+    InvitePrompt {}
 }
