@@ -31,6 +31,7 @@ Item {
             GameCenterViewCoordinator {
                 id: coordinator
                 gameCenterManager: root.gameCenterManager
+                language: root.language
                 Component.onCompleted: present()
             }
 
@@ -100,12 +101,12 @@ Item {
                             }
                         }
                         Label {
+                            objectName: "status"
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
                             font.pixelSize: 17
                             color: "#4a3b2c"
-                            text: coordinator.unavailable ? Localizer.text("ONLINE_UNAVAILABLE", root.language)
-                                                          : (content.matchmaker ? content.matchmaker.status : "")
+                            text: coordinator.status
                         }
                     }
 

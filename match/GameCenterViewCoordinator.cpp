@@ -1,7 +1,10 @@
 #include "match/GameCenterViewCoordinator.h"
 
 #include "match/GameCenterManager.h"
+#include "match/MatchmakerStatus.h"
 #include "platform/Console.h"
+
+#include "services/language/Localized.h"
 
 #include <QRandomGenerator>
 
@@ -23,6 +26,24 @@ void GameCenterViewCoordinator::setGameCenterManager(GameCenterManager *manager)
     emit gameCenterManagerChanged();
 }
 
+void GameCenterViewCoordinator::setLanguage(const QString &languageCode)
+{
+    if (m_language == languageCode)
+        return;
+    m_language = languageCode;
+    emit languageChanged();
+    emit statusChanged();
+}
+
+QString GameCenterViewCoordinator::status() const
+{
+    if (isUnavailable())
+        return localized(QStringLiteral("ONLINE_UNAVAILABLE"), m_language);
+    if (!m_matchmaker)
+        return {};
+    return matchmakerStatusText(m_matchmaker->phase(), m_matchmaker->peerName(), m_language);
+}
+
 void GameCenterViewCoordinator::present()
 {
     if (m_presented)
@@ -41,10 +62,13 @@ void GameCenterViewCoordinator::present()
             m_matchmaker = service->makeMatchmaker(request.value_or(gameservice::MatchRequest { 2, 2 }));
     }
     if (m_matchmaker) {
+        connect(m_matchmaker.get(), &gameservice::Matchmaker::statusChanged, this,
+            &GameCenterViewCoordinator::statusChanged);
         m_matchmaker->setMatchmakerDelegate(this);
         m_matchmaker->start();
     }
     emit matchmakerChanged();
+    emit statusChanged();
 }
 
 void GameCenterViewCoordinator::invitePlayer(const QString &displayName)

@@ -20,8 +20,12 @@ class GameCenterViewCoordinator : public QObject, public gameservice::Matchmaker
 
     Q_PROPERTY(GameCenterManager *gameCenterManager READ gameCenterManager WRITE setGameCenterManager NOTIFY
             gameCenterManagerChanged)
-    // The running matchmaker (its `status` and `searching` drive the sheet), or null.
+    // The running matchmaker (its `searching` drives the sheet's pulsing dots), or null.
     Q_PROPERTY(QObject *matchmaker READ matchmakerObject NOTIFY matchmakerChanged)
+    // The language of `status`: the app's choice, English until the sheet sets it.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // Where the search stands, or that no search can run, in `language`.
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     // The description of the last failure, shown while the sheet stays open.
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
     // No matchmaker could be made (no game service, or it refused); the sheet can only be closed.
@@ -37,6 +41,9 @@ public:
     QObject *matchmakerObject() const { return m_matchmaker.get(); }
     QString failure() const { return m_failure; }
     bool isUnavailable() const { return m_presented && !m_matchmaker; }
+    QString language() const { return m_language; }
+    void setLanguage(const QString &languageCode);
+    QString status() const;
 
     // Builds and starts the matchmaker; called once when the sheet appears.
     Q_INVOKABLE void present();
@@ -54,6 +61,8 @@ signals:
     void gameCenterManagerChanged();
     void matchmakerChanged();
     void failureChanged();
+    void languageChanged();
+    void statusChanged();
 
 private:
     void dismiss();
@@ -61,5 +70,6 @@ private:
     QPointer<GameCenterManager> m_manager;
     std::unique_ptr<gameservice::Matchmaker> m_matchmaker;
     QString m_failure;
+    QString m_language = QStringLiteral("en");
     bool m_presented = false;
 };

@@ -7,5 +7,6 @@ list(APPEND VELLMOOR_SOURCES
 list(APPEND VELLMOOR_LIBS vellmoor_protocol)
 list(APPEND VELLMOOR_SOURCES
   match/GameCenterViewCoordinator.h match/GameCenterViewCoordinator.cpp
+  match/MatchmakerStatus.h match/MatchmakerStatus.cpp
 )
 list(APPEND VELLMOOR_QML match/GameCenterView.qml)

@@ -195,5 +195,33 @@
         <source>INVITE</source>
         <translation>Einladen</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_SEARCHING</source>
+        <translation>Suche nach einem Gegner …</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITING</source>
+        <translation>Warte auf die Antwort von %1 …</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_ACCEPTED</source>
+        <translation>%1 hat angenommen und kommt gleich …</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_JOINING</source>
+        <translation>Trete dem Spiel von %1 bei …</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FOUND</source>
+        <translation>Spiel gegen %1</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FAILED</source>
+        <translation>Kein Spiel gefunden</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CANCELLED</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
 </context>
 </TS>

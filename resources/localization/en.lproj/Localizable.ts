@@ -195,5 +195,33 @@
         <source>INVITE</source>
         <translation>Invite</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_SEARCHING</source>
+        <translation>Looking for an opponent…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITING</source>
+        <translation>Waiting for %1 to answer…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_ACCEPTED</source>
+        <translation>%1 accepted and is on the way…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_JOINING</source>
+        <translation>Joining %1's game…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FOUND</source>
+        <translation>Playing against %1</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FAILED</source>
+        <translation>No match found</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CANCELLED</source>
+        <translation>Search cancelled</translation>
+    </message>
 </context>
 </TS>

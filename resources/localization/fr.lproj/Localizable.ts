@@ -195,5 +195,33 @@
         <source>INVITE</source>
         <translation>Inviter</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_SEARCHING</source>
+        <translation>Recherche d'un adversaire…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITING</source>
+        <translation>En attente de la réponse de %1…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_ACCEPTED</source>
+        <translation>%1 a accepté et arrive…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_JOINING</source>
+        <translation>Connexion à la partie de %1…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FOUND</source>
+        <translation>Partie contre %1</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FAILED</source>
+        <translation>Aucune partie trouvée</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CANCELLED</source>
+        <translation>Recherche annulée</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>INVITE</source>
         <translation>Davet et</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_SEARCHING</source>
+        <translation>Rakip aranıyor…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITING</source>
+        <translation>%1 oyuncusunun yanıtı bekleniyor…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_ACCEPTED</source>
+        <translation>%1 daveti kabul etti, geliyor…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_JOINING</source>
+        <translation>%1 oyuncusunun oyununa katılınıyor…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FOUND</source>
+        <translation>Rakip: %1</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FAILED</source>
+        <translation>Eşleşme bulunamadı</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CANCELLED</source>
+        <translation>Arama iptal edildi</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>INVITE</source>
         <translation>邀请</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_SEARCHING</source>
+        <translation>正在寻找对手…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITING</source>
+        <translation>正在等待 %1 回应…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_ACCEPTED</source>
+        <translation>%1 已接受邀请，正在加入…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_JOINING</source>
+        <translation>正在加入 %1 的对局…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FOUND</source>
+        <translation>对手：%1</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_FAILED</source>
+        <translation>未找到对局</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CANCELLED</source>
+        <translation>已取消匹配</translation>
+    </message>
 </context>
 </TS>
