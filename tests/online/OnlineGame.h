@@ -45,19 +45,15 @@ public:
     { }
 
     int messages = 0;
-    double lastHandledAt = 0; // on the shared scheduler's clock
+    double lastArrivedAt = 0; // on the shared scheduler's clock, before the match state saw it
 
     void matchDidReceiveData(Match *match, const QByteArray &data, const Player &from) override
     {
+        lastArrivedAt = Scheduler::shared().now();
         m_manager.matchDidReceiveData(match, data, from);
         // Queued behind the match state's own handling of the same data.
         QMetaObject::invokeMethod(
-            &m_manager,
-            [this] {
-                ++messages;
-                lastHandledAt = Scheduler::shared().now();
-            },
-            Qt::QueuedConnection);
+            &m_manager, [this] { ++messages; }, Qt::QueuedConnection);
     }
     void matchPlayerDidChangeConnectionState(
         Match *match, const Player &player, ConnectionState state) override

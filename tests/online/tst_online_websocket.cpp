@@ -75,13 +75,14 @@ private slots:
             return;
         QVERIFY(receiver);
 
-        // The receiver's game ends a second after the last move reached it, not before.
+        // The receiver's game ends a second after the last move reached it, not before (a busy machine
+        // can only make it later).
         double endedAt = 0;
         connect(&receiver->manager, &GameCenterManager::isGameOverChanged, this,
             [&] { endedAt = Scheduler::shared().now(); });
         QVERIFY(realWait([&] { return receiver->manager.isGameOver(); }, 10));
-        QVERIFY2(endedAt - receiver->handled.lastHandledAt >= 0.95,
-            qPrintable(QString::number(endedAt - receiver->handled.lastHandledAt)));
+        QVERIFY2(endedAt - receiver->handled.lastArrivedAt >= 0.99,
+            qPrintable(QString::number(endedAt - receiver->handled.lastArrivedAt)));
         checkQuietConsole(console.lines(), tie);
     }
 
