@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -94,6 +95,30 @@ private slots:
     void requiredPicturesAreBundled() {
         QFETCH(QString, name);
         QVERIFY2(QFile::exists(QStringLiteral(":/images/%1.svg").arg(name)), qPrintable(name));
+    }
+
+    // Every picture a screen names in its QML or C++ (Assets.image("…")) is in the bundle, so a
+    // misspelt or forgotten picture fails here instead of drawing nothing.
+    void picturesNamedInTheCodeAreBundled() {
+        const QRegularExpression named(QStringLiteral("Assets\\.image\\(\\s*\"([^\"]+)\"\\s*\\)"));
+        const QStringList folders = {"app", "game", "hearts", "match", "menu", "platform", "services", "ui"};
+        int found = 0;
+        for (const QString &folder : folders) {
+            QDirIterator it(QStringLiteral(VELLMOOR_SOURCE_DIR "/") + folder, {"*.qml", "*.cpp", "*.h"},
+                            QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (auto match = named.globalMatch(text); match.hasNext();) {
+                    const QString name = match.next().captured(1);
+                    ++found;
+                    QVERIFY2(QFile::exists(QStringLiteral(":/images/%1.svg").arg(name)),
+                             qPrintable(file.fileName() + ": " + name));
+                }
+            }
+        }
+        QVERIFY(found > 0);
     }
 
     void everyBundledPictureDrawsSomething_data() {
