@@ -252,10 +252,10 @@ Item {
             pieceCount: game.playerOneCount
             size: 30
         }
-        Loader {
+        HeartView {
+            objectName: "headerHearts"
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.compact ? 15 : 70
-            source: "qrc:/qt/qml/Vellmoor/hearts/HeartView.qml"
         }
         PieceCountView {
             anchors.right: parent.right
