@@ -125,8 +125,9 @@ void GameController::watchMatchState()
     for (auto signal : { &GameCenterManager::currentPlayerChanged,
              &GameCenterManager::currentlyPlayingChanged, &GameCenterManager::otherPlayerPlayingChanged })
         m_matchWatches << connect(m_manager, signal, this, &GameController::turnChanged);
-    for (auto signal :
-        { &GameCenterManager::otherPlayerChanged, &GameCenterManager::isUserAuthenticatedChanged })
+    // The screen of a new match comes up before the priorities that place the names are known.
+    for (auto signal : { &GameCenterManager::otherPlayerChanged,
+             &GameCenterManager::isUserAuthenticatedChanged, &GameCenterManager::prioritiesChanged })
         m_matchWatches << connect(m_manager, signal, this, &GameController::namesChanged);
 }
 

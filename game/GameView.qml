@@ -82,6 +82,7 @@ Item {
                     size: game.isOnline ? 25 : 30
                 }
                 PlayerName {
+                    objectName: "redName"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: game.isOnline
                     text: game.redName
@@ -124,6 +125,7 @@ Item {
                     size: game.isOnline ? 25 : 30
                 }
                 PlayerName {
+                    objectName: "blueName"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: game.isOnline
                     text: game.blueName

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -342,6 +343,7 @@ void GameCenterManager::startMatch(std::shared_ptr<gameservice::Match> match)
 void GameCenterManager::openMatch()
 {
     m_priority = m_rollPriority();
+    emit prioritiesChanged();
     sendMessage(openingMessage(m_isPaused, m_isGameOver, m_priority), QStringLiteral("Error sending data: "));
 }
 
@@ -462,7 +464,8 @@ void GameCenterManager::handleGameState(const GameMessage &message)
             },
             Qt::QueuedConnection);
     }
-    m_otherPriority = state.priority;
+    if (std::exchange(m_otherPriority, state.priority) != state.priority)
+        emit prioritiesChanged();
 }
 
 void GameCenterManager::assignSides(qint64 opponentPriority)

@@ -195,6 +195,8 @@ signals:
     void isUserAuthenticatedChanged();
     void isMatchedChanged();
     void otherPlayerChanged();
+    // `priority` or `otherPriority` changed (they decide which side shows which player's name).
+    void prioritiesChanged();
     void matchChanged();
     void boardChanged();
 
