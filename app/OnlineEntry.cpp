@@ -6,8 +6,7 @@
 
 OnlineEntry::OnlineEntry(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void OnlineEntry::setGameCenterManager(GameCenterManager *manager)
 {
@@ -16,15 +15,15 @@ void OnlineEntry::setGameCenterManager(GameCenterManager *manager)
     disconnect(m_matchedConnection);
     m_manager = manager;
     if (manager)
-        m_matchedConnection =
-            connect(manager, &GameCenterManager::isMatchedChanged, this, &OnlineEntry::matchedChanged);
+        m_matchedConnection
+            = connect(manager, &GameCenterManager::isMatchedChanged, this, &OnlineEntry::matchedChanged);
     emit gameCenterManagerChanged();
 }
 
 void OnlineEntry::installSignIn()
 {
-    auto *service = gameservice::GameService::shared();
-    if (!service || !m_manager || service->localPlayer().isAuthenticated())
+    auto *service = m_manager ? m_manager->gameService() : nullptr;
+    if (!service || service->localPlayer().isAuthenticated())
         return;
     QPointer<GameCenterManager> manager = m_manager;
     service->localPlayer().setAuthenticateHandler(

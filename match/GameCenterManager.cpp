@@ -206,9 +206,14 @@ bool GameCenterManager::isPendingConversion(qint64 row, qint64 col) const
         [&](const ConvertedCell &cell) { return cell.row == row && cell.col == col; });
 }
 
+gameservice::GameService *GameCenterManager::gameService() const
+{
+    return m_gameService ? m_gameService.data() : gameservice::GameService::shared();
+}
+
 gameservice::LocalPlayer *GameCenterManager::localPlayer() const
 {
-    auto *service = gameservice::GameService::shared();
+    auto *service = gameService();
     return service ? &service->localPlayer() : nullptr;
 }
 

@@ -119,6 +119,10 @@ public:
     const std::optional<gameservice::Invite> &invite() const { return m_invite; }
     bool hasInvite() const { return m_invite.has_value(); }
     std::optional<gameservice::MatchRequest> &matchRequest() { return m_matchRequest; }
+    // The game service this match state signs in, matches and names its player with: the
+    // process-wide one unless another is set (several copies of the game inside one process).
+    gameservice::GameService *gameService() const;
+    void setGameService(gameservice::GameService *service) { m_gameService = service; }
     gameservice::LocalPlayer *localPlayer() const;
     QString localPlayerName() const;
     const std::optional<gameservice::Player> &otherPlayer() const { return m_otherPlayer; }
@@ -238,6 +242,7 @@ private:
     qint64 m_priority = 0;
     qint64 m_otherPriority = 0;
     QPointer<Board> m_board;
+    QPointer<gameservice::GameService> m_gameService;
 
     // Counts match assignments, so work queued for an earlier match can tell it is stale.
     std::atomic<quint64> m_matchGeneration { 0 };

@@ -49,8 +49,8 @@ void GameCenterViewCoordinator::present()
     if (m_presented)
         return;
     m_presented = true;
-    auto *service = gameservice::GameService::shared();
-    if (service && m_manager) {
+    auto *service = m_manager ? m_manager->gameService() : nullptr;
+    if (service) {
         auto &request = m_manager->matchRequest();
         if (request) {
             request->minPlayers = 2;
