@@ -1,80 +1,121 @@
-// Two game screens of an online game, each with its own match state, joined by a pair of linked
-// matches, played to the end by taps on both windows.
-#include "GameFixture.h"
-#include "ScreenDriver.h"
+// Two copies of the application play one online game through the in-process game service: each
+// signs in from its root window, opens the matchmaker sheet with the online button, gets its game
+// screen pushed when the match is found, and plays by taps until the result card sends it home.
+#include "AppDevice.h"
+#include "QuietFeedback.h"
+#include "WinningLine.h"
+#include "game/BoardInput.h"
 #include "game/ResultOverlay.h"
+#include "platform/Scheduler.h"
+#include "platform/SettingsStore.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+using namespace gameservice;
+
 namespace {
-const QSize phone(390, 844);
 
-void deliver()
+// Two phones joined in process. Time moves only when the test moves the fake clock, in small steps
+// with the main thread's queued work run between them, as a network and the screens would see it.
+struct Phones
 {
-    // One turn hands the data over, the next lets the match state handle it.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+    Phones() { SettingsStore::useFile(dir.filePath(QStringLiteral("settings.ini"))); }
+    ~Phones() { SettingsStore::useFile({}); }
 
-// One side of a two-player match inside the test: data sent here arrives at the peer's delegate.
-class LinkedMatch : public gameservice::Match
-{
-public:
-    LinkedMatch(gameservice::Player self, gameservice::Player opponent)
-        : m_self(std::move(self))
-        , m_opponent(std::move(opponent))
-    { }
-
-    QList<gameservice::Player> players() const override { return { m_opponent }; }
-    void setDelegate(gameservice::MatchDelegate *delegate) override { m_delegate = delegate; }
-    bool sendDataToAllPlayers(const QByteArray &data, gameservice::DataMode, gameservice::Error *) override
+    void settle()
     {
-        ++sent;
-        // Delivered on a later turn, as a network would, so both sides can be set up first.
-        QMetaObject::invokeMethod(
-            qApp,
-            [target = peer, data, from = m_self] {
-                if (target && target->m_delegate)
-                    target->m_delegate->matchDidReceiveData(target, data, from);
-            },
-            Qt::QueuedConnection);
-        return true;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 
-    LinkedMatch *peer = nullptr;
-    int sent = 0;
-
-private:
-    gameservice::Player m_self;
-    gameservice::Player m_opponent;
-    gameservice::MatchDelegate *m_delegate = nullptr;
-};
-
-struct OnlinePair
-{
-    OnlinePair()
+    // Runs until `done` holds or `seconds` have passed; reports whether it holds.
+    bool until(const std::function<bool()> &done, double seconds = 5)
     {
-        SettingsStore::useFile(dir.filePath(QStringLiteral("settings.ini")));
-        red.setPriorityRoll([] { return 9000; });
-        blue.setPriorityRoll([] { return 120; });
-        redMatch->peer = blueMatch.get();
-        blueMatch->peer = redMatch.get();
-        red.startMatch(redMatch);
-        blue.startMatch(blueMatch);
-        deliver(); // the opening messages
+        for (double t = 0; t <= seconds; t += 0.01) {
+            settle();
+            if (done())
+                return true;
+            clock->advance(0.01);
+        }
+        settle();
+        return done();
     }
-    ~OnlinePair() { SettingsStore::useFile({}); }
 
+    // Both copies start, sign in from their root windows, and find each other through their sheets.
+    // Red has the higher priority and moves first.
+    void matchFromTheRoot()
+    {
+        for (AppDevice *phone : { &red, &blue }) {
+            QVERIFY(phone->start());
+            // The online entry started the sign-in.
+            QVERIFY(until([phone] { return phone->manager.isUserAuthenticated(); }));
+            QCOMPARE(phone->pushed(), 0);
+        }
+        for (AppDevice *phone : { &red, &blue }) {
+            QVERIFY(phone->tap(QStringLiteral("openOnline")));
+            QVERIFY(phone->manager.isMatchmakingPresented());
+            QVERIFY(phone->shows(QStringLiteral("cancelButton"))); // the sheet is up
+        }
+        QVERIFY(until([this] { return red.pushed() == 1 && blue.pushed() == 1; }));
+        for (AppDevice *phone : { &red, &blue }) {
+            QVERIFY(!phone->manager.isMatchmakingPresented());
+            QVERIFY(!phone->shows(QStringLiteral("cancelButton")));
+            // The sheet's random value, then the online game.
+            const QVariantList path = phone->manager.path();
+            QCOMPARE(path.size(), 2);
+            QVERIFY(path[0].toInt() >= 100 && path[0].toInt() <= 10000);
+            QCOMPARE(path[1].toMap().value("gameType").toInt(), identity(GameType::multiplayer));
+            QVERIFY(phone->screen().game);
+            QCOMPARE(phone->screen().board()->rows(), 8);
+            QCOMPARE(phone->screen().board()->cols(), 5);
+        }
+        QVERIFY(until([this] {
+            return red.manager.currentPlayer() == CellState::player1
+                && blue.manager.currentPlayer() == CellState::player2;
+        }));
+        QVERIFY(red.manager.currentlyPlaying());
+        QVERIFY(blue.manager.otherPlayerPlaying());
+    }
+
+    // Lets `seconds` pass.
+    void run(double seconds)
+    {
+        until([] { return false; }, seconds);
+    }
+
+    // Matched from the root and past the start countdown, with both game screens at hand.
+    void startGame()
+    {
+        matchFromTheRoot();
+        if (QTest::currentTestFailed())
+            return;
+        redScreen = red.screen();
+        blueScreen = blue.screen();
+        clock->advance(2.3);
+        settle();
+    }
+
+    // Back at the root with no match, the online button showing again.
+    static bool isHome(const AppDevice &phone)
+    {
+        return phone.pushed() == 0 && phone.manager.path().isEmpty() && !phone.manager.isMatched()
+            && phone.shows(QStringLiteral("openOnline"));
+    }
+
+    SteppedAnimationDriver frames;
     QTemporaryDir dir;
     QuietFeedback quiet;
     ScopedFakeScheduler clock;
-    GameCenterManager red { CellState::player1 };
-    GameCenterManager blue { CellState::player1 };
-    std::shared_ptr<LinkedMatch> redMatch = std::make_shared<LinkedMatch>(
-        gameservice::Player { "a", "Annabelle-Marie" }, gameservice::Player { "b", "Bo" });
-    std::shared_ptr<LinkedMatch> blueMatch = std::make_shared<LinkedMatch>(
-        gameservice::Player { "b", "Bo" }, gameservice::Player { "a", "Annabelle-Marie" });
+    InProcessHub hub;
+    AppDevice red { hub, QStringLiteral("Annabelle-Marie"), 9000 };
+    AppDevice blue { hub, QStringLiteral("Bo"), 120 };
+    ScreenTaps redScreen;
+    ScreenTaps blueScreen;
 };
+
 } // namespace
 
 class OnlineGameTest : public QObject
@@ -82,101 +123,159 @@ class OnlineGameTest : public QObject
     Q_OBJECT
 
 private slots:
-    void twoScreensPlayToTheEnd()
+    void twoPhonesPlayToTheEndAndGoHome()
     {
-        OnlinePair pair;
-        QCOMPARE(pair.red.currentPlayer(), CellState::player1);
-        QVERIFY(pair.red.currentlyPlaying());
-        QCOMPARE(pair.blue.currentPlayer(), CellState::player2);
-        QVERIFY(pair.blue.otherPlayerPlaying());
+        Phones phones;
+        phones.startGame();
+        if (QTest::currentTestFailed())
+            return;
+        AppDevice &red = phones.red;
+        AppDevice &blue = phones.blue;
+        ScreenTaps &redScreen = phones.redScreen;
+        ScreenTaps &blueScreen = phones.blueScreen;
 
-        SteppedAnimationDriver frames;
-        ScreenDriver redScreen(pair.red, phone, identity(GameType::multiplayer), 8, 5);
-        ScreenDriver blueScreen(pair.blue, phone, identity(GameType::multiplayer), 8, 5);
-        QVERIFY2(redScreen.game && blueScreen.game, qPrintable(redScreen.errors()));
-        // Each screen names the opponent on the opponent's side, cut to eight characters.
-        QCOMPARE(blueScreen.game->redName(), QString("Annabell"));
-        QCOMPARE(redScreen.game->blueName(), QString("Bo"));
-        pair.clock->advance(2.3);
+        // Both screens name the sides alike, cut to eight characters, once the priorities have
+        // settled who is red (the screens came up before that).
+        for (ScreenTaps *screen : { &redScreen, &blueScreen }) {
+            QCOMPARE(screen->item("redName")->property("text").toString(), QString("Annabell"));
+            QCOMPARE(screen->item("blueName")->property("text").toString(), QString("Bo"));
+        }
 
         // Blue cannot move out of turn.
         blueScreen.tapCell(0, 4);
         QCOMPARE(blueScreen.game->input()->selectedRow(), -1);
 
-        for (int turn = 0; turn < 300 && !(redScreen.game->showWinMenu() && blueScreen.game->showWinMenu());
-             ++turn) {
-            if (pair.red.currentlyPlaying()) {
-                redScreen.play(*winningline::bestMove(redScreen.board()->state().position(), 1));
-            } else {
-                QVERIFY(pair.blue.currentlyPlaying());
-                blueScreen.play(
-                    winningline::computerCandidates(blueScreen.board()->state().position()).front());
-            }
-            deliver(); // the move reaches the other side
+        int moves = 0;
+        for (; moves < 300 && !(redScreen.game->showWinMenu() && blueScreen.game->showWinMenu()); ++moves) {
+            const bool redMoves = red.manager.currentlyPlaying();
+            QCOMPARE(blue.manager.currentlyPlaying(), !redMoves);
+            ScreenTaps &mover = redMoves ? redScreen : blueScreen;
+            ScreenTaps &peer = redMoves ? blueScreen : redScreen;
+            GameCenterManager &peerState = redMoves ? blue.manager : red.manager;
+            const Position position = mover.board()->state().position();
+            mover.play(redMoves ? *winningline::bestMove(position, 1)
+                                : winningline::computerCandidates(position).front());
+            QVERIFY2(mover.board()->state().position() != position, "the taps made no move");
+            // The move reaches the other phone, whose turn it then is (or whose game is over too).
+            QVERIFY(phones.until([&] { return peerState.currentlyPlaying() || peer.game->showWinMenu(); }));
             QCOMPARE(redScreen.board()->state().position(), blueScreen.board()->state().position());
-            if (!redScreen.board()->gameOver()) // the last move passes the turn on one side only
-                QCOMPARE(pair.red.currentlyPlaying(), !pair.blue.currentlyPlaying());
         }
+        QVERIFY(moves > 4);
         QVERIFY(redScreen.game->showWinMenu());
         QVERIFY(blueScreen.game->showWinMenu());
         QCOMPARE(redScreen.game->winner(), blueScreen.game->winner());
 
-        pair.clock->advance(1.0);
-        QCoreApplication::processEvents();
-        frames.step(600);
-        QVERIFY(pair.red.isGameOver());
-        QVERIFY(pair.blue.isGameOver());
-        for (ScreenDriver *screen : { &redScreen, &blueScreen }) {
+        // The versus card, with the same picture on both phones and only the way home.
+        phones.clock->advance(ResultOverlay::cardDelay);
+        phones.frames.step(600);
+        QVERIFY(red.manager.isGameOver());
+        QVERIFY(blue.manager.isGameOver());
+        QVERIFY(!red.manager.connectionLost() && !blue.manager.connectionLost());
+        QCOMPARE(redScreen.game->result()->picture(), blueScreen.game->result()->picture());
+        for (ScreenTaps *screen : { &redScreen, &blueScreen }) {
+            QVERIFY(!screen->game->result()->levelCard());
             QVERIFY(screen->item("resultLabel"));
+            QVERIFY(screen->item("headerHearts"));
             QVERIFY(screen->item("resultButton_iconHome"));
             QVERIFY(!screen->item("resultButton_iconReplay"));
+            QVERIFY(!screen->item("resultButton_iconMap"));
             QVERIFY(!screen->item("continueButton"));
         }
 
-        pair.red.setPath({ QVariantMap { { "page", "game" } } });
+        // Both players go home at once: each leaves its match and returns to the root, and neither
+        // hears of the other leaving.
         QVERIFY(redScreen.tap("resultButton_iconHome"));
+        QVERIFY(blueScreen.tap("resultButton_iconHome"));
         QVERIFY(!redScreen.game->showWinMenu());
-        pair.clock->advance(0.5);
-        QCoreApplication::processEvents();
-        QVERIFY(!pair.red.isMatched());
-        QVERIFY(pair.red.path().isEmpty());
+        QVERIFY(!blueScreen.game->showWinMenu());
+        QVERIFY(phones.until([&] { return Phones::isHome(red) && Phones::isHome(blue); }));
+        for (AppDevice *phone : { &red, &blue }) {
+            QVERIFY(phone->manager.isQuitGame()); // the screen heard that it left
+            QVERIFY(!phone->manager.connectionLost());
+        }
     }
 
     void eachSidePassesOnItsOwnClock()
     {
-        OnlinePair pair;
-        ScreenDriver redScreen(pair.red, phone, identity(GameType::multiplayer), 8, 5);
-        ScreenDriver blueScreen(pair.blue, phone, identity(GameType::multiplayer), 8, 5);
-        QVERIFY2(redScreen.game && blueScreen.game, qPrintable(redScreen.errors()));
-        pair.clock->advance(2.3);
-        const int sentBefore = pair.redMatch->sent;
+        Phones phones;
+        phones.startGame();
+        if (QTest::currentTestFailed())
+            return;
+        ScreenTaps &redScreen = phones.redScreen;
+        ScreenTaps &blueScreen = phones.blueScreen;
+        const Position start = redScreen.board()->state().position();
         QCOMPARE(redScreen.item("timeBar")->property("fill").toInt(), 1);
-        pair.clock->advance(15.0);
-        deliver();
-        QVERIFY(!pair.red.currentlyPlaying());
-        QVERIFY(pair.blue.currentlyPlaying());
-        QCOMPARE(pair.redMatch->sent, sentBefore + 1); // the pass
-        QCOMPARE(pair.red.remainingTime(), 15);
+        QCOMPARE(blueScreen.item("timeBar")->property("fill").toInt(), 1);
+
+        // Both clocks run out; each side passes on its own and ignores the other's pass.
+        QVERIFY(phones.until([&] { return phones.red.manager.remainingTime() == 1; }, 15));
+        QVERIFY(phones.red.manager.currentlyPlaying());
+        QVERIFY(phones.until(
+            [&] { return !phones.red.manager.currentlyPlaying() && phones.blue.manager.currentlyPlaying(); },
+            2));
+        QVERIFY(phones.red.manager.remainingTime() >= 14); // a fresh turn
+        phones.run(0.5); // the passes arrive
+        QVERIFY(!phones.red.manager.currentlyPlaying());
+        QVERIFY(phones.blue.manager.currentlyPlaying());
+        QVERIFY(phones.red.manager.otherPlayerPlaying());
+        QVERIFY(!phones.blue.manager.otherPlayerPlaying());
+        QCOMPARE(redScreen.board()->state().position(), start);
+        QCOMPARE(blueScreen.board()->state().position(), start);
         QCOMPARE(redScreen.item("timeBar")->property("fill").toInt(), 2);
         QCOMPARE(blueScreen.item("timeBar")->property("fill").toInt(), 2);
+
+        // Blue may move now, and red sees it.
+        const Move move = winningline::computerCandidates(start).front();
+        blueScreen.play(move);
+        QVERIFY(phones.until([&] { return phones.red.manager.currentlyPlaying(); }));
+        QCOMPARE(redScreen.board()->state().position(), blueScreen.board()->state().position());
+        QVERIFY(redScreen.board()->state().position() != start);
+
         // Opening the pause card online leaves the game running.
-        redScreen.game->togglePause();
+        QVERIFY(redScreen.tap("pauseButton"));
         QVERIFY(redScreen.game->showPauseMenu());
-        QVERIFY(!pair.red.isPaused());
-        redScreen.game->closePauseCard();
-        QVERIFY(!pair.red.isPaused());
+        QVERIFY(!phones.red.manager.isPaused());
+        const int before = phones.red.manager.remainingTime();
+        phones.clock->advance(1.0);
+        QCOMPARE(phones.red.manager.remainingTime(), before - 1);
+        // A tap on the dimmed screen below the card closes it.
+        QTest::mouseClick(redScreen.window, Qt::LeftButton, {},
+            QPoint(redScreen.window->width() / 2, redScreen.window->height() - 30));
+        QVERIFY(!redScreen.game->showPauseMenu());
+        QVERIFY(!phones.red.manager.isPaused());
     }
 
-    void aDisconnectShowsTheAlert()
+    void aLostOpponentShowsTheAlert_data()
     {
-        OnlinePair pair;
-        ScreenDriver redScreen(pair.red, phone, identity(GameType::multiplayer), 8, 5);
-        QVERIFY2(redScreen.game, qPrintable(redScreen.errors()));
-        pair.red.setConnectionLost(true);
-        QVERIFY(redScreen.game->showAlert());
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("opponent leaves from its pause card") << false;
+        QTest::newRow("opponent's network cut") << true;
+    }
+
+    void aLostOpponentShowsTheAlert()
+    {
+        QFETCH(bool, cut);
+        Phones phones;
+        phones.startGame();
+        if (QTest::currentTestFailed())
+            return;
+        ScreenTaps &redScreen = phones.redScreen;
+        ScreenTaps &blueScreen = phones.blueScreen;
+        QVERIFY(!redScreen.item("alertOk"));
+
+        if (cut) {
+            phones.hub.cut(&phones.blue.service);
+        } else {
+            QVERIFY(blueScreen.tap("pauseButton"));
+            phones.frames.step(600);
+            QVERIFY(blueScreen.tap("pauseButton_iconHome"));
+            QVERIFY(phones.until([&] { return Phones::isHome(phones.blue); }));
+        }
+        QVERIFY(phones.until([&] { return redScreen.game->showAlert(); }));
+        QVERIFY(redScreen.item("alertOk"));
+        QVERIFY(phones.red.manager.isMatched()); // until the player says OK
         QVERIFY(redScreen.tap("alertOk"));
-        QCoreApplication::processEvents();
-        QVERIFY(!pair.red.isMatched());
+        QVERIFY(phones.until([&] { return Phones::isHome(phones.red); }));
     }
 };
 
