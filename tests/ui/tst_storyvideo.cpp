@@ -63,7 +63,8 @@ private slots:
         QVERIFY2(player->error() == QMediaPlayer::NoError, qPrintable(player->errorString()));
         QCOMPARE(frameSize, QSize(720, 1280));
         QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
-        QVERIFY(player->duration() > 10000);
+        // The duration may be known only after the first frame, on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 10000, pipelineTimeout);
     }
 
     void endOfStoryIsReportedOnce()
