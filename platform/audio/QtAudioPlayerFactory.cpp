@@ -1,8 +1,10 @@
 #include "platform/audio/QtAudioPlayerFactory.h"
 
-#include <QAudioOutput>
+#include "platform/audio/MediaPlayerPool.h"
+
+#include <QAudioDevice>
 #include <QFile>
-#include <QMediaPlayer>
+#include <QMediaDevices>
 #include <QSoundEffect>
 
 namespace audio {
@@ -36,29 +38,21 @@ private:
     QSoundEffect m_effect;
 };
 
-class MediaPlayer final : public AudioPlayer
+// What a player becomes when this machine has no audio output: it keeps its settings and plays
+// nothing. Opening Qt's players without a device only fills the console with the audio libraries'
+// failed attempts to find one.
+class SilentPlayer final : public AudioPlayer
 {
 public:
-    explicit MediaPlayer(const QUrl &url)
-    {
-        m_player.setAudioOutput(&m_output);
-        m_player.setSource(url);
-    }
-    ~MediaPlayer() override { m_player.stop(); }
-
-    void setNumberOfLoops(int loops) override
-    {
-        m_player.setLoops(loops < 0 ? int(QMediaPlayer::Infinite) : loops + 1);
-    }
-    void setVolume(double volume) override { m_output.setVolume(float(volume)); }
-    double volume() const override { return m_output.volume(); }
-    void prepareToPlay() override { } // the source is already being opened
-    void play() override { m_player.play(); }
-    void stop() override { m_player.stop(); }
+    void setNumberOfLoops(int) override { }
+    void setVolume(double volume) override { m_volume = volume; }
+    double volume() const override { return m_volume; }
+    void prepareToPlay() override { }
+    void play() override { }
+    void stop() override { }
 
 private:
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
+    double m_volume = 1.0;
 };
 
 } // namespace
@@ -91,10 +85,12 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::makePlayer(
 {
     if (!looksPlayable(url, error))
         return nullptr;
+    if (m_withoutDevice == WithoutDevice::silent && QMediaDevices::audioOutputs().isEmpty())
+        return std::make_unique<SilentPlayer>();
     const bool wave = url.fileName().endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
     if (role == PlayerRole::effect && wave)
         return std::make_unique<SoundEffectPlayer>(url);
-    return std::make_unique<MediaPlayer>(url);
+    return MediaPlayerPool::shared().acquire(url);
 }
 
 } // namespace audio

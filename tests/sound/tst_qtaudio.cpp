@@ -100,7 +100,7 @@ private slots:
 
     void everySoundGetsAPlayer()
     {
-        audio::QtAudioPlayerFactory factory;
+        audio::QtAudioPlayerFactory factory(audio::QtAudioPlayerFactory::WithoutDevice::useQt);
         for (const char *name :
             { "move.wav", "convert.wav", "soundtrack.wav", "countdown.mp3", "victory.mp3", "lose.mp3" }) {
             const QString file = QString::fromLatin1(name);
