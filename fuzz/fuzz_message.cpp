@@ -2,8 +2,8 @@
 // reading again unchanged, and a decoded move goes through the same check-and-play path as on a device,
 // on a real engine board, so hostile coordinates reach the move check and the rules.
 #include "engine/BoardState.h"
-#include "match/protocol/MessageCodec.h"
-#include "match/protocol/RemoteMove.h"
+#include "engine/RemoteMove.h"
+#include "protocol/MessageCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "match/GameCenterManager.h"
 
+#include "engine/RemoteMove.h"
 #include "match/ConversionFeedback.h"
 #include "match/MessageIO.h"
-#include "match/protocol/RemoteMove.h"
 #include "platform/Console.h"
 
 #include <QGuiApplication>

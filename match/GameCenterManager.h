@@ -2,9 +2,9 @@
 
 #include "engine/Board.h"
 #include "match/ConvertedCell.h"
-#include "match/protocol/GameMessage.h"
 #include "platform/Scheduler.h"
 #include "platform/gameservice/GameService.h"
+#include "protocol/GameMessage.h"
 
 #include <QObject>
 #include <QPointer>

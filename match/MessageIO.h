@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/protocol/MessageCodec.h"
+#include "protocol/MessageCodec.h"
 
 #include <QByteArray>
 

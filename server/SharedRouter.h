@@ -10,7 +10,7 @@
 class SharedRouter
 {
 public:
-    explicit SharedRouter(const server::Limits &limits)
+    explicit SharedRouter(const protocol::Limits &limits)
         : m_router(limits)
     { }
 
@@ -20,7 +20,7 @@ public:
         return call(m_router);
     }
 
-    const server::Limits &limits() const { return m_router.limits(); }
+    const protocol::Limits &limits() const { return m_router.limits(); }
 
     // The router's clock: seconds on the steady clock, the same in every thread.
     static double now()

@@ -4,7 +4,7 @@
 
 #include <QThread>
 
-WebSocketServer::WebSocketServer(const server::Limits &limits, int ioThreads, QObject *parent)
+WebSocketServer::WebSocketServer(const protocol::Limits &limits, int ioThreads, QObject *parent)
     : QObject(parent)
     , m_router(limits)
 {

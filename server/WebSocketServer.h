@@ -21,7 +21,8 @@ class WebSocketServer : public QObject
 
 public:
     // `ioThreads` 0 picks a number from the machine's cores.
-    explicit WebSocketServer(const server::Limits &limits = {}, int ioThreads = 0, QObject *parent = nullptr);
+    explicit WebSocketServer(
+        const protocol::Limits &limits = {}, int ioThreads = 0, QObject *parent = nullptr);
     ~WebSocketServer() override;
 
     bool listen(const QHostAddress &address, quint16 port);

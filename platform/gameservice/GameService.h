@@ -11,8 +11,8 @@
 
 // The game service: sign-in of the local player, two-player matchmaking, invitations, and reliable,
 // ordered match data between the two players of a match. The application talks only to these
-// interfaces; `WebSocketGameService` speaks to our server, `InProcessGameService` joins copies of the
-// game inside one process (tests).
+// interfaces; `WebSocketGameService` speaks to our server, and the tests' `InProcessGameService` joins
+// copies of the game inside one process.
 namespace gameservice {
 
 struct Error
@@ -22,7 +22,7 @@ struct Error
 
 struct Player
 {
-    QString playerId;    // unique for the life of the player's connection
+    QString playerId; // unique for the life of the player's connection
     QString displayName;
     bool operator==(const Player &other) const { return playerId == other.playerId; }
 };
@@ -50,8 +50,11 @@ class MatchDelegate
 {
 public:
     virtual ~MatchDelegate() = default;
-    virtual void matchDidReceiveData(Match *match, const QByteArray &data, const Player &fromRemotePlayer) = 0;
-    virtual void matchPlayerDidChangeConnectionState(Match *match, const Player &player, ConnectionState state) = 0;
+    virtual void matchDidReceiveData(Match *match, const QByteArray &data, const Player &fromRemotePlayer)
+        = 0;
+    virtual void matchPlayerDidChangeConnectionState(
+        Match *match, const Player &player, ConnectionState state)
+        = 0;
 };
 
 // One device's handle on a running match. Releasing it leaves the match: no data is sent, and the
@@ -86,8 +89,8 @@ struct SignInViewController
 class LocalPlayer
 {
 public:
-    using AuthenticateHandler =
-        std::function<void(const SignInViewController *viewController, const std::optional<Error> &error)>;
+    using AuthenticateHandler
+        = std::function<void(const SignInViewController *viewController, const std::optional<Error> &error)>;
 
     virtual ~LocalPlayer() = default;
     // Installing a handler starts the sign-in; the service calls the handler on the main thread,
@@ -98,7 +101,7 @@ public:
     // Not owned. Registering the same listener again keeps one registration. An invitation
     // accepted while no listener is registered is handed to the next one that registers.
     virtual void registerListener(LocalPlayerListener *listener) = 0;
-    virtual void unregisterListener(LocalPlayerListener *) {}
+    virtual void unregisterListener(LocalPlayerListener *) { }
 };
 
 class Matchmaker;
@@ -128,10 +131,10 @@ public:
     // the same in English.
     enum class Phase {
         idle,
-        searching,          // waiting in the queue for any opponent
-        inviting,           // the invitation is on its way to `peerName`
+        searching, // waiting in the queue for any opponent
+        inviting, // the invitation is on its way to `peerName`
         invitationAccepted, // `peerName` said yes and has yet to join
-        joining,            // joining `peerName`'s match from an accepted invitation
+        joining, // joining `peerName`'s match from an accepted invitation
         found,
         failed,
         cancelled,

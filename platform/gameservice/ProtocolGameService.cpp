@@ -3,9 +3,9 @@
 #include "platform/gameservice/ClientMatch.h"
 #include "platform/gameservice/ClientMatchmaker.h"
 
-#include "server/core/DisplayName.h"
-#include "server/core/Limits.h"
-#include "server/core/Wire.h"
+#include "protocol/DisplayName.h"
+#include "protocol/Limits.h"
+#include "protocol/Wire.h"
 
 #include <QDebug>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr double firstRetryDelay = 1.0;
 constexpr double longestRetryDelay = 30.0;
 
-namespace wire = server::wire;
+namespace wire = protocol::wire;
 
 QString text(const std::string &s)
 {
@@ -59,7 +59,7 @@ QString describeEnd(const std::string &reason, const QString &peerName)
 
 ProtocolGameService::ProtocolGameService(const QString &playerName, QObject *parent)
     : GameService(parent)
-    , m_requestedName(text(server::displayname::sanitize(playerName.toStdString())))
+    , m_requestedName(text(protocol::displayname::sanitize(playerName.toStdString())))
     , m_displayName(m_requestedName)
     , m_retryDelay(firstRetryDelay)
 { }
@@ -68,7 +68,7 @@ ProtocolGameService::~ProtocolGameService() = default;
 
 std::size_t ProtocolGameService::maxPayloadBytes()
 {
-    return server::Limits {}.maxPayloadBytes;
+    return protocol::Limits {}.maxPayloadBytes;
 }
 
 // --- sign-in and the link ---

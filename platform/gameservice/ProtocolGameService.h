@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace server::wire {
+namespace protocol::wire {
 struct Welcome;
 struct Matched;
 struct Invited;
@@ -22,7 +22,7 @@ struct InviteEnded;
 struct Relayed;
 struct PeerLeft;
 struct Failure;
-} // namespace server::wire
+} // namespace protocol::wire
 
 namespace gameservice {
 
@@ -94,15 +94,15 @@ private:
     void setActive(ClientMatchmaker *matchmaker);
     void send(const auto &message);
 
-    void on(const server::wire::Welcome &m);
-    void on(const server::wire::Matched &m);
-    void on(const server::wire::Invited &m);
-    void on(const server::wire::InviteSent &m);
-    void on(const server::wire::InviteAccepted &m);
-    void on(const server::wire::InviteEnded &m);
-    void on(const server::wire::Relayed &m);
-    void on(const server::wire::PeerLeft &m);
-    void on(const server::wire::Failure &m);
+    void on(const protocol::wire::Welcome &m);
+    void on(const protocol::wire::Matched &m);
+    void on(const protocol::wire::Invited &m);
+    void on(const protocol::wire::InviteSent &m);
+    void on(const protocol::wire::InviteAccepted &m);
+    void on(const protocol::wire::InviteEnded &m);
+    void on(const protocol::wire::Relayed &m);
+    void on(const protocol::wire::PeerLeft &m);
+    void on(const protocol::wire::Failure &m);
 
     QString m_requestedName;
     QString m_displayName;

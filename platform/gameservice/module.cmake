@@ -5,10 +5,8 @@ list(APPEND VELLMOOR_SOURCES
   platform/gameservice/ClientMatch.h platform/gameservice/ClientMatch.cpp
   platform/gameservice/ClientMatchmaker.h platform/gameservice/ClientMatchmaker.cpp
   platform/gameservice/WebSocketGameService.h platform/gameservice/WebSocketGameService.cpp
-  platform/gameservice/InProcessGameService.h platform/gameservice/InProcessGameService.cpp
   platform/gameservice/InvitePromptModel.h platform/gameservice/InvitePromptModel.cpp
 )
 list(APPEND VELLMOOR_QML platform/gameservice/InvitePrompt.qml)
-# The in-process service runs the server's own router.
-include(${CMAKE_CURRENT_SOURCE_DIR}/server/core/ServerCore.cmake)
-list(APPEND VELLMOOR_LIBS vellmoor_server_core)
+# The client speaks the server's protocol through the protocol library only.
+list(APPEND VELLMOOR_LIBS vellmoor_protocol)

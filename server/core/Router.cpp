@@ -1,10 +1,12 @@
 #include "server/core/Router.h"
 
-#include "server/core/DisplayName.h"
+#include "protocol/DisplayName.h"
 
 #include <vector>
 
 namespace server {
+
+namespace displayname = protocol::displayname;
 
 Router::Router(Limits limits)
     : m_limits(limits)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/core/Limits.h"
+#include "protocol/Limits.h"
+#include "protocol/Wire.h"
 #include "server/core/Peer.h"
 #include "server/core/TokenBucket.h"
-#include "server/core/Wire.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +13,10 @@
 #include <unordered_map>
 
 namespace server {
+
+// The router speaks the protocol library's messages and applies its limits.
+using protocol::Limits;
+namespace wire = protocol::wire;
 
 using SessionId = std::uint64_t;
 

@@ -2,7 +2,7 @@
 
 #include "ScreenTaps.h"
 #include "match/GameCenterManager.h"
-#include "platform/gameservice/InProcessGameService.h"
+#include "support/InProcessGameService.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

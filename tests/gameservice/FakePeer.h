@@ -1,7 +1,7 @@
 #pragma once
 
+#include "protocol/Wire.h"
 #include "server/core/Peer.h"
-#include "server/core/Wire.h"
 
 #include <optional>
 #include <string>
@@ -20,11 +20,11 @@ struct FakePeer : server::Peer
     void ping() override { ++pings; }
     void close(server::CloseCode code, const std::string &) override { closedWith = code; }
 
-    std::vector<server::wire::ServerMessage> messages() const
+    std::vector<protocol::wire::ServerMessage> messages() const
     {
-        std::vector<server::wire::ServerMessage> out;
+        std::vector<protocol::wire::ServerMessage> out;
         for (const auto &text : sent)
-            out.push_back(server::wire::parseServer(text).value());
+            out.push_back(protocol::wire::parseServer(text).value());
         return out;
     }
 

@@ -1,8 +1,8 @@
 #include "Scenario.h"
 
 #include "platform/Scheduler.h"
-#include "platform/gameservice/InProcessGameService.h"
 #include "platform/gameservice/InvitePromptModel.h"
+#include "support/InProcessGameService.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "FakePeer.h"
 
-#include "server/core/DisplayName.h"
+#include "protocol/DisplayName.h"
 #include "server/core/Router.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace server;
-namespace code = server::wire::code;
+namespace code = protocol::wire::code;
 
 namespace {
 

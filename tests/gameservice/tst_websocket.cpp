@@ -15,10 +15,10 @@ class WebSocketTest : public QObject
     Q_OBJECT
 
 private:
-    static server::Limits quickLimits()
+    static protocol::Limits quickLimits()
     {
         // Short deadlines so a silent client is noticed within about a second.
-        server::Limits limits;
+        protocol::Limits limits;
         limits.pingInterval = 0.2;
         limits.silenceDeadline = 1.2;
         return limits;

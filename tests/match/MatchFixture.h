@@ -3,7 +3,7 @@
 #include "MatchFakes.h"
 #include "engine/Board.h"
 #include "match/GameCenterManager.h"
-#include "match/protocol/MessageCodec.h"
+#include "protocol/MessageCodec.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "MatchFakes.h"
 #include "match/GameCenterManager.h"
-#include "match/protocol/MessageCodec.h"
 #include "platform/ConsoleCapture.h"
 #include "platform/Scheduler.h"
+#include "protocol/MessageCodec.h"
 
 #include <QTest>
 

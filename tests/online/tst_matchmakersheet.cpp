@@ -2,8 +2,8 @@
 #include "match/GameCenterViewCoordinator.h"
 #include "match/MatchmakerStatus.h"
 #include "platform/Scheduler.h"
-#include "platform/gameservice/InProcessGameService.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/InProcessGameService.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

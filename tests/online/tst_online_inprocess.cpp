@@ -2,7 +2,7 @@
 
 #include "platform/ConsoleCapture.h"
 #include "platform/Scheduler.h"
-#include "platform/gameservice/InProcessGameService.h"
+#include "support/InProcessGameService.h"
 
 using namespace online;
 

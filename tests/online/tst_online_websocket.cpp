@@ -13,9 +13,9 @@ namespace {
 
 // Short ping deadlines, so a silent client is noticed within seconds; the waits below allow a busy
 // machine several times as long.
-server::Limits quickLimits()
+protocol::Limits quickLimits()
 {
-    server::Limits limits;
+    protocol::Limits limits;
     limits.pingInterval = 0.5;
     limits.silenceDeadline = 4.0;
     return limits;
@@ -42,7 +42,7 @@ struct Network
         b = std::make_unique<Device>(bob.get());
     }
 
-    server::Limits limits = quickLimits();
+    protocol::Limits limits = quickLimits();
     WebSocketServer server { limits };
     std::unique_ptr<BlackholeProxy> proxy;
     std::unique_ptr<WebSocketGameService> ada;

@@ -1,4 +1,4 @@
-#include "match/protocol/MessageCodec.h"
+#include "protocol/MessageCodec.h"
 
 #include <gtest/gtest.h>
 

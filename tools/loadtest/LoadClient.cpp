@@ -1,6 +1,6 @@
 #include "LoadClient.h"
 
-#include "server/core/Wire.h"
+#include "protocol/Wire.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace wire = server::wire;
+namespace wire = protocol::wire;
 
 namespace {
 

@@ -93,7 +93,7 @@ public:
 protected:
     void run() override
     {
-        server::Limits limits;
+        protocol::Limits limits;
         limits.maxSessions = 100000;
         WebSocketServer server(limits);
         m_server = &server;

@@ -1,9 +1,9 @@
-#include "server/core/DisplayName.h"
+#include "protocol/DisplayName.h"
 
 #include <optional>
 #include <vector>
 
-namespace server::displayname {
+namespace protocol::displayname {
 namespace {
 
 // Decodes one UTF-8 sequence at `pos`, advancing it; none for malformed or overlong input.
@@ -157,4 +157,4 @@ std::string withNumber(std::string_view validName, int number)
     return encode(cps) + suffix;
 }
 
-} // namespace server::displayname
+} // namespace protocol::displayname

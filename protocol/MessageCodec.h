@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/protocol/GameMessage.h"
+#include "protocol/GameMessage.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "match/protocol/MessageCodec.h"
+#include "protocol/MessageCodec.h"
 
-#include "engine/MoveJson.h"
+#include "protocol/MoveJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,26 +41,26 @@ bool requiredFlag(const Json &object, const char *key)
     return readFlag(*it, key);
 }
 
-// Moves, cell states and integers are read by the engine's strict readers (engine/MoveJson.h).
+// Moves, cell states and integers are read by the engine's strict readers (protocol/MoveJson.h).
 GameState readGameState(const Json &object)
 {
-    wire::requireObject(object, "gameState");
+    protocol::strict::requireObject(object, "gameState");
     GameState state;
     state.isPaused = optionalFlag(object, "isPaused");
     state.isGameOver = optionalFlag(object, "isGameOver");
     if (const Json *player = optionalValue(object, "currentPlayer"))
         state.currentPlayer = player->get<CellState>();
     state.currentlyPlaying = optionalFlag(object, "currentlyPlaying");
-    state.priority = wire::integerField(object, "priority");
+    state.priority = protocol::strict::integerField(object, "priority");
     state.goneToBackground = requiredFlag(object, "goneToBackground");
     return state;
 }
 
 GameMessage readMessage(const Json &object)
 {
-    wire::requireObject(object, "the message");
+    protocol::strict::requireObject(object, "the message");
     GameMessage message;
-    const auto type = messageTypeFromRaw(wire::integerField(object, "messageType"));
+    const auto type = messageTypeFromRaw(protocol::strict::integerField(object, "messageType"));
     if (!type)
         throw WireFormatError("messageType is not a message type");
     message.messageType = *type;

@@ -24,7 +24,7 @@ class InProcessHub : public QObject
     Q_OBJECT
 
 public:
-    explicit InProcessHub(const server::Limits &limits = {}, QObject *parent = nullptr);
+    explicit InProcessHub(const protocol::Limits &limits = {}, QObject *parent = nullptr);
     ~InProcessHub() override;
 
     const server::Router &router() const { return m_router; }

@@ -6,7 +6,7 @@
 // Display names are shown to other players and used to address invitations, so they must be
 // short, printable and unambiguous: letters and digits of any script, single inner spaces and a
 // few marks. Control, format, bidirectional and invisible characters are refused.
-namespace server::displayname {
+namespace protocol::displayname {
 
 constexpr std::size_t maxLength = 20; // in characters (code points)
 
@@ -18,4 +18,4 @@ std::string sanitize(std::string_view utf8);
 // "Ada 2": a valid variant of a taken name, shortening the base when needed.
 std::string withNumber(std::string_view validName, int number);
 
-} // namespace server::displayname
+} // namespace protocol::displayname

@@ -1,4 +1,4 @@
-#include "engine/MoveJson.h"
+#include "protocol/MoveJson.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +58,11 @@ TEST(CellStateJson, BareIntegerInRange)
 TEST(WireFields, ReadOtherMessagesStrictly)
 {
     const auto json = nlohmann::json::parse(R"({"priority":17,"flag":true,"nested":{"a":1}})");
-    EXPECT_EQ(wire::integerField(json, "priority"), 17);
-    EXPECT_THROW(wire::integerField(json, "flag"), WireFormatError);
-    EXPECT_THROW(wire::integerField(json, "missing"), WireFormatError);
-    EXPECT_EQ(wire::objectField(json, "nested").at("a"), 1);
-    EXPECT_THROW(wire::objectField(json, "priority"), WireFormatError);
+    EXPECT_EQ(protocol::strict::integerField(json, "priority"), 17);
+    EXPECT_THROW(protocol::strict::integerField(json, "flag"), WireFormatError);
+    EXPECT_THROW(protocol::strict::integerField(json, "missing"), WireFormatError);
+    EXPECT_EQ(protocol::strict::objectField(json, "nested").at("a"), 1);
+    EXPECT_THROW(protocol::strict::objectField(json, "priority"), WireFormatError);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 // The messages between the game and the server: one JSON object per WebSocket text message, with a
 // "type" and exactly the fields listed here. Reading is strict: a missing or extra key, a wrong JSON
 // type or an out-of-range value makes the whole message unreadable.
-namespace server::wire {
+namespace protocol::wire {
 
 constexpr int protocolVersion = 1;
 
@@ -124,4 +124,4 @@ std::optional<ServerMessage> parseServer(std::string_view text);
 // Base64 in the standard alphabet with padding; the decoded size of a valid string, or none.
 std::optional<std::size_t> base64DecodedSize(std::string_view text);
 
-} // namespace server::wire
+} // namespace protocol::wire

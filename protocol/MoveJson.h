@@ -22,7 +22,7 @@ struct WireFormatError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-namespace wire {
+namespace protocol::strict {
 
 // Throw WireFormatError unless `value` is an object / the field exists with the required type.
 const nlohmann::json &requireObject(const nlohmann::json &value, std::string_view what);
@@ -30,7 +30,7 @@ const nlohmann::json &objectField(const nlohmann::json &object, const char *key)
 std::int64_t integerField(const nlohmann::json &object, const char *key);
 std::int64_t toInt64(const nlohmann::json &value, std::string_view what);
 
-} // namespace wire
+} // namespace protocol::strict
 
 void to_json(nlohmann::json &json, const Coordinate &coordinate);
 void from_json(const nlohmann::json &json, Coordinate &coordinate);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace server {
+namespace protocol {
 
 // What the server allows one connection. The defaults suit a turn-based game: a handful of small
 // messages per turn, a few players per machine.
@@ -25,4 +25,4 @@ struct Limits
     std::size_t maxInvitesPerPlayer = 8; // invitations waiting for one player's answer
 };
 
-} // namespace server
+} // namespace protocol

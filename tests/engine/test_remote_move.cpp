@@ -1,4 +1,4 @@
-#include "match/protocol/RemoteMove.h"
+#include "engine/RemoteMove.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gameservice/InProcessGameService.h"
+#include "support/InProcessGameService.h"
 
 #include "platform/Scheduler.h"
 
@@ -36,7 +36,7 @@ struct InProcessHub::Link final : server::Peer
     }
 };
 
-InProcessHub::InProcessHub(const server::Limits &limits, QObject *parent)
+InProcessHub::InProcessHub(const protocol::Limits &limits, QObject *parent)
     : QObject(parent)
     , m_router(limits)
 {

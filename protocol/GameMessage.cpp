@@ -1,4 +1,4 @@
-#include "match/protocol/GameMessage.h"
+#include "protocol/GameMessage.h"
 
 namespace {
 GameState state(std::optional<bool> isPaused, std::optional<bool> isGameOver, CellState sender,

@@ -1,10 +1,10 @@
-#include "engine/MoveJson.h"
+#include "protocol/MoveJson.h"
 
 #include <limits>
 
 using nlohmann::json;
 
-namespace wire {
+namespace protocol::strict {
 
 const json &requireObject(const json &value, std::string_view what)
 {
@@ -45,7 +45,7 @@ std::int64_t integerField(const json &object, const char *key)
     return toInt64(*it, key);
 }
 
-} // namespace wire
+} // namespace protocol::strict
 
 void to_json(json &out, const Coordinate &coordinate)
 {
@@ -54,8 +54,8 @@ void to_json(json &out, const Coordinate &coordinate)
 
 void from_json(const json &in, Coordinate &coordinate)
 {
-    wire::requireObject(in, "coordinate");
-    coordinate = { wire::integerField(in, "row"), wire::integerField(in, "col") };
+    protocol::strict::requireObject(in, "coordinate");
+    coordinate = { protocol::strict::integerField(in, "row"), protocol::strict::integerField(in, "col") };
 }
 
 void to_json(json &out, const CodableMove &move)
@@ -65,10 +65,10 @@ void to_json(json &out, const CodableMove &move)
 
 void from_json(const json &in, CodableMove &move)
 {
-    wire::requireObject(in, "move");
+    protocol::strict::requireObject(in, "move");
     // Read both before assigning, so a failed read leaves the target untouched.
-    const auto source = wire::objectField(in, "source").get<Coordinate>();
-    const auto destination = wire::objectField(in, "destination").get<Coordinate>();
+    const auto source = protocol::strict::objectField(in, "source").get<Coordinate>();
+    const auto destination = protocol::strict::objectField(in, "destination").get<Coordinate>();
     move = { source, destination };
 }
 
@@ -79,7 +79,7 @@ void to_json(json &out, CellState state)
 
 void from_json(const json &in, CellState &state)
 {
-    const auto value = cellStateFromRaw(wire::toInt64(in, "cell state"));
+    const auto value = cellStateFromRaw(protocol::strict::toInt64(in, "cell state"));
     if (!value)
         throw WireFormatError("cell state out of range");
     state = *value;

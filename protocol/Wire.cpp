@@ -1,8 +1,8 @@
-#include "server/core/Wire.h"
+#include "protocol/Wire.h"
 
 #include <nlohmann/json.hpp>
 
-namespace server::wire {
+namespace protocol::wire {
 
 // Field names on the wire are the member names.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerInfo, id, name)
@@ -334,4 +334,4 @@ std::optional<std::size_t> base64DecodedSize(std::string_view text)
     return text.size() / 4 * 3 - padding;
 }
 
-} // namespace server::wire
+} // namespace protocol::wire
