@@ -9,6 +9,7 @@
 #include <memory>
 
 using namespace server;
+namespace displayname = protocol::displayname;
 namespace code = protocol::wire::code;
 
 namespace {
