@@ -62,6 +62,41 @@ private slots:
         SettingsStore::shared().setBool(QStringLiteral("music"), true);
     }
 
+    // Runs before the churn below: on this machine's sink-less GStreamer pipeline a player that the
+    // churn left paused mid-seek sometimes never advances again (about one run in seven under load),
+    // which says nothing about the handover rules checked here.
+    // The rules of the slots hold on the shared Qt players: a newer owner of a file's player cuts the
+    // older one off and starts from the beginning, and letting the older one go leaves it playing.
+    void aNewOwnerRestartsTheSoundAndTheOldOneCannotStopIt()
+    {
+        QtAudioPlayerFactory factory(QtAudioPlayerFactory::WithoutDevice::useQt);
+        audio::PlayerError error;
+        auto first = factory.makePlayer(sound("soundtrack.wav"), audio::PlayerRole::music, &error);
+        QVERIFY2(first, qPrintable(error.description));
+        first->setNumberOfLoops(-1);
+        first->setVolume(0.25);
+        first->play();
+        const QMediaPlayer &qt = qtPlayer("soundtrack.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(qt.position() > 300, 5000);
+        QCOMPARE(qt.loops(), int(QMediaPlayer::Infinite));
+
+        auto second = factory.makePlayer(sound("soundtrack.wav"), audio::PlayerRole::music, &error);
+        QVERIFY(!isPlaying("soundtrack.wav")); // the new player waits at the start
+        QCOMPARE(qt.position(), 0);
+        QCOMPARE(qt.loops(), 1);
+        QCOMPARE(qt.audioOutput()->volume(), 1.0f);
+
+        second->play();
+        first->stop();
+        first->setVolume(0.5);
+        first.reset();
+        QVERIFY(isPlaying("soundtrack.wav"));
+        QCOMPARE(qt.audioOutput()->volume(), 1.0f);
+
+        second.reset(); // the last owner gone: silence
+        QVERIFY(!isPlaying("soundtrack.wav"));
+    }
+
     // Players let go right after they were told to play, while their files are still being opened.
     void droppingPlayersRightAfterPlay()
     {
@@ -115,38 +150,6 @@ private slots:
         QVERIFY(!isPlaying("lose.mp3"));
         QVERIFY(isPlaying("countdown.mp3"));
         manager.stopMusic();
-        QVERIFY(!isPlaying("soundtrack.wav"));
-    }
-
-    // The rules of the slots hold on the shared Qt players: a newer owner of a file's player cuts the
-    // older one off and starts from the beginning, and letting the older one go leaves it playing.
-    void aNewOwnerRestartsTheSoundAndTheOldOneCannotStopIt()
-    {
-        QtAudioPlayerFactory factory(QtAudioPlayerFactory::WithoutDevice::useQt);
-        audio::PlayerError error;
-        auto first = factory.makePlayer(sound("soundtrack.wav"), audio::PlayerRole::music, &error);
-        QVERIFY2(first, qPrintable(error.description));
-        first->setNumberOfLoops(-1);
-        first->setVolume(0.25);
-        first->play();
-        const QMediaPlayer &qt = qtPlayer("soundtrack.wav");
-        QTRY_VERIFY_WITH_TIMEOUT(qt.position() > 300, 5000);
-        QCOMPARE(qt.loops(), int(QMediaPlayer::Infinite));
-
-        auto second = factory.makePlayer(sound("soundtrack.wav"), audio::PlayerRole::music, &error);
-        QVERIFY(!isPlaying("soundtrack.wav")); // the new player waits at the start
-        QCOMPARE(qt.position(), 0);
-        QCOMPARE(qt.loops(), 1);
-        QCOMPARE(qt.audioOutput()->volume(), 1.0f);
-
-        second->play();
-        first->stop();
-        first->setVolume(0.5);
-        first.reset();
-        QVERIFY(isPlaying("soundtrack.wav"));
-        QCOMPARE(qt.audioOutput()->volume(), 1.0f);
-
-        second.reset(); // the last owner gone: silence
         QVERIFY(!isPlaying("soundtrack.wav"));
     }
 
