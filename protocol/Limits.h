@@ -23,6 +23,13 @@ struct Limits
 
     double inviteLifetime = 120.0;
     std::size_t maxInvitesPerPlayer = 8; // invitations waiting for one player's answer
+
+    // Before a connection is a WebSocket it is only a socket that costs the server a file and a
+    // place in its poll set; one machine must not be able to hold them all.
+    double upgradeDeadline = 5.0; // from the accepted TCP connection to a completed upgrade
+    std::size_t maxPendingUpgrades = 256; // connections still in their upgrade, from every address
+    std::size_t maxConnectionsPerAddress = 64; // open connections from one address, upgraded or not
+    int listenBacklog = 4096; // connections the kernel queues for accepting (capped by somaxconn)
 };
 
 } // namespace protocol

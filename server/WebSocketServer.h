@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Admission.h"
 #include "server/SharedRouter.h"
 
 #include <QHostAddress>
@@ -31,6 +32,8 @@ public:
 
     std::size_t sessionCount();
     std::size_t matchCount();
+    // Connections accepted whose WebSocket upgrade has not completed yet.
+    std::size_t pendingUpgrades() { return m_admission.pending(); }
 
 private:
     class Listener : public QTcpServer
@@ -42,7 +45,10 @@ private:
         void incomingConnection(qintptr descriptor) override { incoming(descriptor); }
     };
 
+    void accept(qintptr descriptor);
+
     SharedRouter m_router;
+    Admission m_admission;
     Listener m_listener;
     QTimer m_tick;
     std::vector<QThread *> m_threads;

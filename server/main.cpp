@@ -5,20 +5,40 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr quint16 defaultPort = 47631;
 
-// Every client is one open socket; allow as many as the system lets this process have.
-void raiseOpenFileLimit()
+// Every client is one open socket; allow as many as the system lets this process have, and
+// return that number.
+rlim_t raiseOpenFileLimit()
 {
     rlimit limit {};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return RLIM_INFINITY;
+    if (limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
     }
+    return limit.rlim_cur;
+}
+
+// A positive whole number from an option, or none.
+std::optional<uint> positive(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    bool ok = false;
+    const uint value = parser.value(option).toUInt(&ok);
+    if (!ok || value == 0) {
+        std::fprintf(stderr, "Not a positive whole number for --%s: %s\n", qPrintable(option.names().first()),
+            qPrintable(parser.value(option)));
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace
@@ -44,9 +64,21 @@ int main(int argc, char *argv[])
     const QCommandLineOption threadsOption(QStringLiteral("io-threads"),
         QStringLiteral("Threads for client connections (default: from the cores)."), QStringLiteral("n"),
         QStringLiteral("0"));
-    parser.addOption(listenOption);
-    parser.addOption(portOption);
-    parser.addOption(threadsOption);
+    const protocol::Limits defaults;
+    const QCommandLineOption upgradeOption(QStringLiteral("upgrade-timeout"),
+        QStringLiteral("Seconds a new connection has to complete its WebSocket upgrade (default %1).")
+            .arg(defaults.upgradeDeadline),
+        QStringLiteral("seconds"), QString::number(defaults.upgradeDeadline));
+    const QCommandLineOption pendingOption(QStringLiteral("max-pending"),
+        QStringLiteral("Connections still in their upgrade, from all addresses together (default %1).")
+            .arg(defaults.maxPendingUpgrades),
+        QStringLiteral("n"), QString::number(defaults.maxPendingUpgrades));
+    const QCommandLineOption perAddressOption(QStringLiteral("max-per-address"),
+        QStringLiteral("Open connections from one IP address (default %1).")
+            .arg(defaults.maxConnectionsPerAddress),
+        QStringLiteral("n"), QString::number(defaults.maxConnectionsPerAddress));
+    parser.addOptions(
+        { listenOption, portOption, threadsOption, upgradeOption, pendingOption, perAddressOption });
     parser.process(app);
 
     QHostAddress address;
@@ -61,8 +93,32 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    raiseOpenFileLimit();
-    WebSocketServer server({}, parser.value(threadsOption).toInt());
+    protocol::Limits limits;
+    const auto pending = positive(parser, pendingOption);
+    const auto perAddress = positive(parser, perAddressOption);
+    bool secondsOk = false;
+    limits.upgradeDeadline = parser.value(upgradeOption).toDouble(&secondsOk);
+    if (!pending || !perAddress || !secondsOk || !(limits.upgradeDeadline > 0)) {
+        if (!secondsOk || !(limits.upgradeDeadline > 0))
+            std::fprintf(
+                stderr, "Not a positive number of seconds: %s\n", qPrintable(parser.value(upgradeOption)));
+        return 2;
+    }
+    limits.maxPendingUpgrades = *pending;
+    limits.maxConnectionsPerAddress = *perAddress;
+
+    // Signed-in players and pending upgrades together must stay below the file limit, with room
+    // for the process's own files; out of files, the server could take no one in.
+    const rlim_t files = raiseOpenFileLimit();
+    constexpr rlim_t ownFiles = 64;
+    if (files != RLIM_INFINITY) {
+        const rlim_t forClients = files > ownFiles ? files - ownFiles : 1;
+        limits.maxPendingUpgrades
+            = std::min<std::size_t>(limits.maxPendingUpgrades, std::max<rlim_t>(1, forClients / 4));
+        limits.maxSessions = std::min<std::size_t>(
+            limits.maxSessions, std::max<rlim_t>(1, forClients - limits.maxPendingUpgrades));
+    }
+    WebSocketServer server(limits, parser.value(threadsOption).toInt());
     if (!server.listen(address, static_cast<quint16>(port))) {
         std::fprintf(stderr, "Cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
             qPrintable(server.errorString()));

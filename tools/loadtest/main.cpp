@@ -1,7 +1,9 @@
-// Load tool for the game server: holds many connections in two-player matches on loopback, has
-// every match exchange messages, and reports lost, duplicated or reordered messages and the relay
+// Load tool for the game server: first opens a burst of connections at the same moment and reports
+// how many had to retry; then holds many connections in two-player matches on loopback, has every
+// match exchange messages, and reports lost, duplicated or reordered messages and the relay
 // latency. Starts its own server in a thread of its own unless given --url.
 
+#include "Burst.h"
 #include "LoadClient.h"
 
 #include "server/WebSocketServer.h"
@@ -29,6 +31,8 @@ struct Options
     int intervalMs = 40;
     int workers = 4;
     int timeoutSeconds = 60;
+    int burst = 2000;
+    int serverBacklog = protocol::Limits {}.listenBacklog;
 };
 
 Options parse(const QCoreApplication &app)
@@ -46,7 +50,14 @@ Options parse(const QCoreApplication &app)
         QStringLiteral("Pause between one client's messages."), QStringLiteral("ms"), QStringLiteral("40"));
     const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Client threads."),
         QStringLiteral("n"), QStringLiteral("4"));
-    parser.addOptions({ url, connections, messages, interval, workers });
+    const QCommandLineOption burst(QStringLiteral("burst"),
+        QStringLiteral("Connections opened at the same moment first (0: none)."), QStringLiteral("n"),
+        QStringLiteral("2000"));
+    const QCommandLineOption backlog(QStringLiteral("server-backlog"),
+        QStringLiteral("Listen backlog of the server this tool starts (default %1).")
+            .arg(protocol::Limits {}.listenBacklog),
+        QStringLiteral("n"), QString::number(protocol::Limits {}.listenBacklog));
+    parser.addOptions({ url, connections, messages, interval, workers, burst, backlog });
     parser.process(app);
     Options o;
     o.url = QUrl(parser.value(url));
@@ -54,6 +65,8 @@ Options parse(const QCoreApplication &app)
     o.messagesPerMatch = std::max(2, parser.value(messages).toInt() / 2 * 2);
     o.intervalMs = std::max(1, parser.value(interval).toInt());
     o.workers = std::max(1, parser.value(workers).toInt());
+    o.burst = std::max(0, parser.value(burst).toInt());
+    o.serverBacklog = std::max(1, parser.value(backlog).toInt());
     return o;
 }
 
@@ -73,8 +86,9 @@ void raiseOpenFileLimit(int needed)
 class ServerThread : public QThread
 {
 public:
-    quint16 startServer()
+    quint16 startServer(int backlog)
     {
+        m_backlog = backlog;
         start();
         return m_port.get_future().get();
     }
@@ -94,7 +108,11 @@ protected:
     void run() override
     {
         protocol::Limits limits;
+        // Every client comes from this machine, and a burst is all pending at once.
         limits.maxSessions = 100000;
+        limits.maxPendingUpgrades = 100000;
+        limits.maxConnectionsPerAddress = 100000;
+        limits.listenBacklog = m_backlog;
         WebSocketServer server(limits);
         m_server = &server;
         m_port.set_value(server.listen(QHostAddress::LocalHost, 0) ? server.port() : 0);
@@ -104,6 +122,7 @@ protected:
 
 private:
     std::promise<quint16> m_port;
+    int m_backlog = 0;
     WebSocketServer *m_server = nullptr;
 };
 
@@ -124,12 +143,12 @@ int main(int argc, char *argv[])
         qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     const Options options = parse(app);
-    raiseOpenFileLimit(options.connections * 2 + 64);
+    raiseOpenFileLimit(std::max(options.connections, options.burst) * 2 + 64);
 
     ServerThread serverThread;
     QUrl url = options.url;
     if (url.isEmpty()) {
-        const quint16 port = serverThread.startServer();
+        const quint16 port = serverThread.startServer(options.serverBacklog);
         if (port == 0) {
             std::fprintf(stderr, "cannot start a server\n");
             return 1;
@@ -138,6 +157,24 @@ int main(int argc, char *argv[])
     }
     std::printf("server %s, %d connections, %d messages per match, one message per client every %d ms\n",
         qPrintable(url.toString()), options.connections, options.messagesPerMatch, options.intervalMs);
+
+    BurstResult burstResult;
+    if (options.burst > 0) {
+        burstResult
+            = burst(url.host(), static_cast<quint16>(url.port()), options.burst, options.timeoutSeconds);
+        std::printf(
+            "burst: %d connections at once, %d upgraded in %.2f s (slowest %.1f ms), %d had to retry, "
+            "%d failed; kernel listen overflows meanwhile: %lld\n",
+            options.burst, burstResult.upgraded, burstResult.seconds, burstResult.slowestMs,
+            burstResult.retried, burstResult.failed, burstResult.listenOverflows);
+        // The burst's connections never sign in; let the server forget them before the matches.
+        if (options.url.isEmpty()) {
+            QElapsedTimer settle;
+            settle.start();
+            while (serverThread.counts().first > 0 && settle.elapsed() < 10000)
+                QThread::msleep(20);
+        }
+    }
 
     std::atomic<int> matched { 0 };
     std::atomic<int> finished { 0 };
@@ -234,10 +271,11 @@ int main(int argc, char *argv[])
         serverThread.quit();
         serverThread.wait();
     }
-    const bool clean = allMatched && total.lost == 0 && total.duplicated == 0 && total.reordered == 0
-        && total.foreign == 0 && dropped == 0;
+    const bool clean = allMatched && burstResult.retried == 0 && burstResult.failed == 0 && total.lost == 0
+        && total.duplicated == 0 && total.reordered == 0 && total.foreign == 0 && dropped == 0;
     std::printf("%s\n",
-        clean && p99 < 20.0 ? "PASS: no loss, duplication or reordering; p99 under 20 ms"
-                            : "FAIL: targets missed");
+        clean && p99 < 20.0
+            ? "PASS: no retried connection, no loss, duplication or reordering; p99 under 20 ms"
+            : "FAIL: targets missed");
     return clean && p99 < 20.0 ? 0 : 1;
 }
