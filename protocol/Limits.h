@@ -28,6 +28,7 @@ struct Limits
     // place in its poll set; one machine must not be able to hold them all.
     double upgradeDeadline = 5.0; // from the accepted TCP connection to a completed upgrade
     std::size_t maxPendingUpgrades = 256; // connections still in their upgrade, from every address
+    std::size_t maxPendingPerAddress = 16; // of those, from one address
     std::size_t maxConnectionsPerAddress = 64; // open connections from one address, upgraded or not
     int listenBacklog = 4096; // connections the kernel queues for accepting (capped by somaxconn)
 };

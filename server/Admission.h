@@ -18,6 +18,7 @@ public:
 
     explicit Admission(const protocol::Limits &limits)
         : m_maxPending(limits.maxPendingUpgrades)
+        , m_maxPendingPerAddress(limits.maxPendingPerAddress)
         , m_maxPerAddress(limits.maxConnectionsPerAddress)
     { }
 
@@ -28,34 +29,37 @@ public:
         std::lock_guard lock(m_mutex);
         if (m_pending >= m_maxPending)
             return Verdict::tooManyPending;
-        int &open = m_perAddress[address];
-        if (static_cast<std::size_t>(open) >= m_maxPerAddress) {
-            if (open == 0)
-                m_perAddress.remove(address);
+        const auto it = m_perAddress.constFind(address);
+        if (it != m_perAddress.constEnd()
+            && (it->open >= m_maxPerAddress || it->pending >= m_maxPendingPerAddress))
             return Verdict::tooManyFromAddress;
-        }
-        ++open;
+        Count &count = m_perAddress[address];
+        ++count.open;
+        ++count.pending;
         ++m_pending;
         return Verdict::admitted;
     }
 
-    void upgraded()
+    void upgraded(const QHostAddress &address)
     {
         std::lock_guard lock(m_mutex);
         --m_pending;
+        const auto it = m_perAddress.find(address);
+        if (it != m_perAddress.end())
+            --it->pending;
     }
 
     void closedPending(const QHostAddress &address)
     {
         std::lock_guard lock(m_mutex);
         --m_pending;
-        release(address);
+        release(address, true);
     }
 
     void closedUpgraded(const QHostAddress &address)
     {
         std::lock_guard lock(m_mutex);
-        release(address);
+        release(address, false);
     }
 
     std::size_t pending()
@@ -65,16 +69,27 @@ public:
     }
 
 private:
-    void release(const QHostAddress &address)
+    struct Count
+    {
+        std::size_t open = 0; // pending included
+        std::size_t pending = 0;
+    };
+
+    void release(const QHostAddress &address, bool wasPending)
     {
         const auto it = m_perAddress.find(address);
-        if (it != m_perAddress.end() && --*it <= 0)
+        if (it == m_perAddress.end())
+            return;
+        if (wasPending)
+            --it->pending;
+        if (--it->open == 0)
             m_perAddress.erase(it);
     }
 
     std::mutex m_mutex;
     const std::size_t m_maxPending;
+    const std::size_t m_maxPendingPerAddress;
     const std::size_t m_maxPerAddress;
     std::size_t m_pending = 0;
-    QHash<QHostAddress, int> m_perAddress;
+    QHash<QHostAddress, Count> m_perAddress;
 };

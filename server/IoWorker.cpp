@@ -76,7 +76,7 @@ void IoWorker::upgraded()
     const auto &limits = m_router.limits();
     while (QWebSocket *socket = m_handshakes.nextPendingConnection()) {
         if (const auto pending = takePending(*socket)) {
-            m_admission.upgraded();
+            m_admission.upgraded(pending->address);
             connect(socket, &QObject::destroyed, this,
                 [this, address = pending->address] { m_admission.closedUpgraded(address); });
         }

@@ -64,21 +64,35 @@ int main(int argc, char *argv[])
     const QCommandLineOption threadsOption(QStringLiteral("io-threads"),
         QStringLiteral("Threads for client connections (default: from the cores)."), QStringLiteral("n"),
         QStringLiteral("0"));
-    const protocol::Limits defaults;
+    protocol::Limits limits;
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-timeout"),
         QStringLiteral("Seconds a new connection has to complete its WebSocket upgrade (default %1).")
-            .arg(defaults.upgradeDeadline),
-        QStringLiteral("seconds"), QString::number(defaults.upgradeDeadline));
-    const QCommandLineOption pendingOption(QStringLiteral("max-pending"),
-        QStringLiteral("Connections still in their upgrade, from all addresses together (default %1).")
-            .arg(defaults.maxPendingUpgrades),
-        QStringLiteral("n"), QString::number(defaults.maxPendingUpgrades));
-    const QCommandLineOption perAddressOption(QStringLiteral("max-per-address"),
-        QStringLiteral("Open connections from one IP address (default %1).")
-            .arg(defaults.maxConnectionsPerAddress),
-        QStringLiteral("n"), QString::number(defaults.maxConnectionsPerAddress));
-    parser.addOptions(
-        { listenOption, portOption, threadsOption, upgradeOption, pendingOption, perAddressOption });
+            .arg(limits.upgradeDeadline),
+        QStringLiteral("seconds"), QString::number(limits.upgradeDeadline));
+    // The bounds on connections, each a positive whole number.
+    const struct
+    {
+        QCommandLineOption option;
+        std::size_t *value;
+    } bounds[] = {
+        { { QStringLiteral("max-pending"),
+              QStringLiteral("Connections still in their upgrade, from all addresses together (default %1).")
+                  .arg(limits.maxPendingUpgrades),
+              QStringLiteral("n"), QString::number(limits.maxPendingUpgrades) },
+            &limits.maxPendingUpgrades },
+        { { QStringLiteral("max-pending-per-address"),
+              QStringLiteral("Of those, from one IP address (default %1).").arg(limits.maxPendingPerAddress),
+              QStringLiteral("n"), QString::number(limits.maxPendingPerAddress) },
+            &limits.maxPendingPerAddress },
+        { { QStringLiteral("max-per-address"),
+              QStringLiteral("Open connections from one IP address (default %1).")
+                  .arg(limits.maxConnectionsPerAddress),
+              QStringLiteral("n"), QString::number(limits.maxConnectionsPerAddress) },
+            &limits.maxConnectionsPerAddress },
+    };
+    parser.addOptions({ listenOption, portOption, threadsOption, upgradeOption });
+    for (const auto &bound : bounds)
+        parser.addOption(bound.option);
     parser.process(app);
 
     QHostAddress address;
@@ -93,19 +107,19 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    protocol::Limits limits;
-    const auto pending = positive(parser, pendingOption);
-    const auto perAddress = positive(parser, perAddressOption);
     bool secondsOk = false;
     limits.upgradeDeadline = parser.value(upgradeOption).toDouble(&secondsOk);
-    if (!pending || !perAddress || !secondsOk || !(limits.upgradeDeadline > 0)) {
-        if (!secondsOk || !(limits.upgradeDeadline > 0))
-            std::fprintf(
-                stderr, "Not a positive number of seconds: %s\n", qPrintable(parser.value(upgradeOption)));
+    if (!secondsOk || !(limits.upgradeDeadline > 0)) {
+        std::fprintf(
+            stderr, "Not a positive number of seconds: %s\n", qPrintable(parser.value(upgradeOption)));
         return 2;
     }
-    limits.maxPendingUpgrades = *pending;
-    limits.maxConnectionsPerAddress = *perAddress;
+    for (const auto &bound : bounds) {
+        const auto value = positive(parser, bound.option);
+        if (!value)
+            return 2;
+        *bound.value = *value;
+    }
 
     // Signed-in players and pending upgrades together must stay below the file limit, with room
     // for the process's own files; out of files, the server could take no one in.
@@ -118,6 +132,9 @@ int main(int argc, char *argv[])
         limits.maxSessions = std::min<std::size_t>(
             limits.maxSessions, std::max<rlim_t>(1, forClients - limits.maxPendingUpgrades));
     }
+    // One address never holds more than a quarter of the pending places.
+    limits.maxPendingPerAddress
+        = std::min(limits.maxPendingPerAddress, std::max<std::size_t>(1, limits.maxPendingUpgrades / 4));
     WebSocketServer server(limits, parser.value(threadsOption).toInt());
     if (!server.listen(address, static_cast<quint16>(port))) {
         std::fprintf(stderr, "Cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,

@@ -107,12 +107,15 @@ struct Pair
 
 using RawClients = std::vector<std::unique_ptr<RawClient>>;
 
-RawClients openRaw(
-    int count, RawClient::Kind kind, quint16 port, const QHostAddress &from = QHostAddress::LocalHost)
+// `count` clients from the players' own address, or spread over `addresses` others.
+RawClients openRaw(int count, RawClient::Kind kind, quint16 port, int addresses = 0)
 {
     RawClients clients;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        const QHostAddress from = addresses == 0 ? QHostAddress(QHostAddress::LocalHost)
+                                                 : QHostAddress(0x7f000002u + quint32(i % addresses));
         clients.push_back(std::make_unique<RawClient>(kind, port, from));
+    }
     return clients;
 }
 
@@ -175,22 +178,25 @@ private slots:
 
     void connectionsOverABoundAreRefused_data()
     {
-        QTest::addColumn<bool>("boundPending");
-        QTest::addColumn<QString>("floodFrom");
-        // Every address at once: the flood comes from where the players are.
-        QTest::newRow("pending upgrades") << true << QStringLiteral("127.0.0.1");
-        // One address: the flood comes from another loopback address than the players'.
-        QTest::newRow("connections from one address") << false << QStringLiteral("127.0.0.2");
+        QTest::addColumn<int>("bounded"); // which of the bounds below is set to 4
+        QTest::addColumn<int>("addresses"); // how many addresses the flood comes from
+        // The players come from 127.0.0.1, the flood from 127.0.0.2 onwards.
+        QTest::newRow("pending upgrades, from many addresses") << 0 << 10;
+        QTest::newRow("pending upgrades from one address") << 1 << 1;
+        QTest::newRow("open connections from one address") << 2 << 1;
     }
 
     void connectionsOverABoundAreRefused()
     {
-        QFETCH(bool, boundPending);
-        QFETCH(QString, floodFrom);
+        QFETCH(int, bounded);
+        QFETCH(int, addresses);
+        constexpr std::size_t protocol::Limits::*bounds[] = { &protocol::Limits::maxPendingUpgrades,
+            &protocol::Limits::maxPendingPerAddress, &protocol::Limits::maxConnectionsPerAddress };
         constexpr int bound = 4;
         protocol::Limits limits;
         limits.upgradeDeadline = 2.5;
-        (boundPending ? limits.maxPendingUpgrades : limits.maxConnectionsPerAddress) = bound;
+        limits.*bounds[bounded] = bound;
+        const bool everyoneWaits = bounded == 0;
         WebSocketServer server(limits);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
 
@@ -199,7 +205,7 @@ private slots:
         QVERIFY(scenario::signInBoth(a, b, wait));
         QVERIFY(scenario::matchBySearch(a, b, wait));
 
-        const RawClients flood = openRaw(10, RawClient::Kind::silent, server.port(), QHostAddress(floodFrom));
+        const RawClients flood = openRaw(10, RawClient::Kind::silent, server.port(), addresses);
         // The ones over the bound are closed at once, long before the deadline; the rest are held.
         QVERIFY(wait([&] { return closedCount(flood) == 10 - bound; }, 2));
         QTest::qWait(200);
@@ -211,12 +217,12 @@ private slots:
         QVERIFY(a.heard.states.isEmpty());
         QVERIFY(b.heard.states.isEmpty());
 
-        // A newcomer gets in: at once when only the flood's address is full, after the deadline
+        // A newcomer gets in: at once when only the flood's address is bounded, after the deadline
         // (the game keeps trying) when every pending place was taken.
         WebSocketGameService cyd(urlOf(server.port()), QStringLiteral("Cyd"));
         Device c { &cyd };
         c.signIn();
-        QVERIFY(wait([&] { return c.heard.signIns == 1; }, boundPending ? limits.upgradeDeadline + 5 : 2));
+        QVERIFY(wait([&] { return c.heard.signIns == 1; }, everyoneWaits ? limits.upgradeDeadline + 5 : 2));
         QVERIFY(wait([&] { return closedCount(flood) == 10; }, limits.upgradeDeadline + 2));
         QCOMPARE(server.pendingUpgrades(), 0u);
         QCOMPARE(server.sessionCount(), 3u);

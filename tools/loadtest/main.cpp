@@ -111,6 +111,7 @@ protected:
         // Every client comes from this machine, and a burst is all pending at once.
         limits.maxSessions = 100000;
         limits.maxPendingUpgrades = 100000;
+        limits.maxPendingPerAddress = 100000;
         limits.maxConnectionsPerAddress = 100000;
         limits.listenBacklog = m_backlog;
         WebSocketServer server(limits);
