@@ -19,6 +19,12 @@ Window {
         anchors.fill: parent
         gameCenterManager: window.matchState
         languageManager: window.languageManager
+        pages: ({ "tutorial": tutorialPage })
+
+        Component {
+            id: tutorialPage
+            TutorialView {}
+        }
 
         // Stands in for the main menu until it joins: opens a level game.
         initialItem: Item {
@@ -75,6 +81,25 @@ Window {
                     font.pixelSize: 20
                 }
                 TapHandler { onTapped: online.openMatchmaker() }
+            }
+            Rectangle {
+                objectName: "openTutorial"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height * 0.8 + 64
+                width: 290
+                height: 52
+                radius: 26
+                color: Colors.named("ButtonColor")
+                Text {
+                    anchors.centerIn: parent
+                    text: Localizer.text("HOW_TO_PLAY", window.languageManager ? window.languageManager.currentLanguage : "en")
+                    color: Colors.cardText
+                    font.family: "OrvaniteRegular"
+                    font.pixelSize: 20
+                }
+                TapHandler {
+                    onTapped: window.matchState.pushPath({ "page": "tutorial", "storyMode": false })
+                }
             }
         }
     }

@@ -26,6 +26,8 @@ StackView {
             properties.cols = entry.cols
             properties.obstacles = entry.obstacles
         }
+        if (entry.storyMode !== undefined)
+            properties.storyMode = entry.storyMode
         return properties
     }
 

@@ -1,0 +1,223 @@
+import QtQuick
+import Vellmoor
+
+// The tutorial: four scripted steps on a board of its own. TutorialScreen holds every decision;
+// this file lays the screen out, draws the model and forwards touches.
+Item {
+    id: root
+
+    property var gameCenterManager: null
+    property var languageManager: null
+    property bool storyMode: false
+    readonly property TutorialScreen screen: screen
+    readonly property TutorialViewModel model: screen.viewModel
+
+    readonly property bool compact: GameRules.isCompactScreen(height)
+    readonly property real cellSize: model.cellSize(width, height)
+    readonly property bool lastStep: model.step === TutorialStep.ComplextConvert
+
+    TutorialScreen {
+        id: screen
+        gameCenterManager: root.gameCenterManager
+        languageManager: root.languageManager
+        storyMode: root.storyMode
+    }
+
+    Component.onCompleted: screen.tutorialAppear()
+
+    // 1. Background.
+    Image {
+        anchors.fill: parent
+        source: Assets.image("tutorialBackground")
+        sourceSize: Qt.size(780, 1688)
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    // 2. Header, board and NEXT.
+    Column {
+        id: header
+        objectName: "tutorialHeader"
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Below the row of the close button on tall phones; beside it on small ones.
+        y: root.compact ? 16 : root.height * 0.07 + 44
+        width: parent.width - 40
+        spacing: 1
+        opacity: root.model.tutorialGuide ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+
+        Text {
+            objectName: "tutorialTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.tutorialTitle
+            color: "white"
+            font.family: "OrvaniteRegular"
+            font.pixelSize: 28
+        }
+        Text {
+            objectName: "tutorialSubtitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.tutorialSubtitle
+            color: Colors.named(screen.stepColorName)
+            font.family: "OrvaniteRegular"
+            font.pixelSize: 24
+        }
+    }
+
+    Item {
+        id: boardArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.topMargin: (root.compact ? 14 : 30) + 8
+        anchors.bottom: nextButton.top
+        anchors.bottomMargin: (root.compact ? 12 : 25) + 8
+
+        Grid {
+            id: board
+            objectName: "tutorialBoard"
+            anchors.centerIn: parent
+            columns: root.model.board.cols
+            spacing: 0
+            // While the guide shows it lies over the board, which takes no taps.
+            enabled: !root.model.tutorialGuide
+
+            Repeater {
+                model: root.model.board
+
+                delegate: Item {
+                    id: slot
+                    required property int index
+                    required property int row
+                    required property int col
+                    required property int cellState
+
+                    width: root.cellSize
+                    height: root.cellSize
+                    // The selection ring reaches over the neighbouring cells.
+                    z: isSelected ? 1 : 0
+                    readonly property bool isSelected: root.model.selectedRow === row && root.model.selectedCol === col
+                    readonly property bool hasSelection: root.model.selectedRow >= 0
+
+                    CellView {
+                        anchors.centerIn: parent
+                        cellWidth: root.cellSize
+                        cellState: slot.cellState
+                        cellRow: slot.row
+                        cellCol: slot.col
+                        isSelected: slot.isSelected
+                        highlighted: slot.hasSelection && root.model.isCloneTarget(slot.row, slot.col)
+                        outerHighlighted: slot.hasSelection && root.model.isJumpTarget(slot.row, slot.col)
+                        isPressed: root.model.pressedRow === slot.row && root.model.pressedCol === slot.col
+                        isShaking: root.model.invalidMove
+                        selectedUnselectedImage: screen.art.cellPicture(slot.index)
+                        art: screen.art
+                    }
+
+                    // A press that never completes as a long press: lifting the finger, sliding
+                    // more than 10 points away or a cancelled touch ends it, and the end is the tap.
+                    MouseArea {
+                        anchors.fill: parent
+                        property point start
+                        property bool down: false
+
+                        function release() {
+                            if (!down)
+                                return
+                            down = false
+                            screen.cellPressChanged(false, slot.row, slot.col)
+                        }
+
+                        onPressed: (mouse) => {
+                            start = Qt.point(mouse.x, mouse.y)
+                            down = true
+                            screen.cellPressChanged(true, slot.row, slot.col)
+                        }
+                        onPositionChanged: (mouse) => {
+                            if (down && Math.hypot(mouse.x - start.x, mouse.y - start.y) > 10)
+                                release()
+                        }
+                        onReleased: release()
+                        onCanceled: release()
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: nextButton
+        objectName: "nextButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.compact ? 14 : 40
+        width: 200
+        height: 50
+        visible: opacity > 0
+        opacity: root.model.tutorialGuide || root.lastStep ? 0 : 1
+        enabled: root.model.taskDone && opacity === 1
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+
+        ButtonView {
+            anchors.fill: parent
+        }
+        Item {
+            anchors.fill: parent
+            opacity: root.model.taskDone ? 1 : 0.3
+            Text {
+                anchors.centerIn: parent
+                visible: !root.model.taskDone
+                opacity: 0.25
+                text: screen.nextText
+                color: "white"
+                font.family: "OrvaniteRegular"
+                font.pixelSize: 24
+            }
+            TextView {
+                anchors.centerIn: parent
+                visible: root.model.taskDone
+                text: screen.nextText
+                size: 24
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.nextTapped()
+        }
+    }
+
+    // 3. The guide, over everything but the close button.
+    TutorialGuide {
+        objectName: "tutorialGuide"
+        anchors.fill: parent
+        visible: (!root.lastStep || root.model.taskDone) && opacity > 0
+        opacity: root.model.tutorialGuide ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+        title: screen.guideTitle
+        text: screen.guideText
+        buttonText: screen.continueText
+        lastStep: root.lastStep
+        onContinued: root.lastStep ? screen.guideContinue() : screen.toggleGuide()
+    }
+
+    // 4. Back to the menu, once the tutorial has been finished before.
+    Image {
+        objectName: "closeButton"
+        visible: screen.tutorialDone
+        x: root.width * 0.06
+        // Small phones have no notch, and the header sits higher: the button keeps above its subtitle.
+        y: root.compact ? 8 : root.height * 0.07
+        width: 40
+        height: 40
+        source: Assets.image("xIcon")
+        sourceSize: Qt.size(80, 80)
+        fillMode: Image.PreserveAspectFit
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.closeTutorial()
+        }
+    }
+}
