@@ -57,9 +57,10 @@ def red_tutorial():
 
 @picture("shadowTutorial")
 def shadow_tutorial():
-    # Cut out of the guide's darkening: light falls on the guide in the lower left.
+    # Cut out of the guide's darkening where the board stands, so the pieces the guide talks about
+    # stay in view; it fades out above the guide's words at the bottom, which keep the dark behind them.
     p = Pic(W, H, "st")
-    p.add(ellipse(100, 700, 170, 150, fill=p.rad([(0, "#000000", 1), (0.55, "#000000", 0.8), (1, "#000000", 0)], 100, 700, 170, sy=150 / 170)))
+    p.add(ellipse(195, 410, 215, 250, fill=p.rad([(0, "#000000", 1), (0.6, "#000000", 0.85), (1, "#000000", 0)], 195, 410, 215, sy=250 / 215)))
     return p
 
 
