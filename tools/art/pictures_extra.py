@@ -18,7 +18,8 @@ def tutorial_background():
     p.add(night_sky(p, W, H, "#0a0520", "#1f1150", "#35206e"))
     p.add(glow(p, 195, 430, 300, "#6a4cf2", 0.3, ry=340))
     p.add(stars(p, rand, 0, 0, W, 400, 70, 1.6, sparkles=5))
-    p.add(moon(p, 70, 110, 22, phase=0.4))
+    # High in the right corner, clear of the header and the close button.
+    p.add(moon(p, 338, 74, 18, phase=0.4))
     # A practice grove: arches of lanterns on both sides, soft grass below.
     p.add(hills(p, W, 720, 40, "#2a1870", "#120a38", rand, bumps=3, height=H))
     for x, side in ((24, 1), (366, -1)):
@@ -60,7 +61,7 @@ def shadow_tutorial():
     # Cut out of the guide's darkening where the board stands, so the pieces the guide talks about
     # stay in view; it fades out above the guide's words at the bottom, which keep the dark behind them.
     p = Pic(W, H, "st")
-    p.add(ellipse(195, 410, 215, 250, fill=p.rad([(0, "#000000", 1), (0.6, "#000000", 0.85), (1, "#000000", 0)], 195, 410, 215, sy=250 / 215)))
+    p.add(ellipse(195, 370, 215, 230, fill=p.rad([(0, "#000000", 1), (0.55, "#000000", 0.85), (1, "#000000", 0)], 195, 370, 215, sy=230 / 215)))
     return p
 
 
