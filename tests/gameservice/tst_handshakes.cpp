@@ -39,6 +39,7 @@ public:
     }
 
     bool isClosed() const { return closedAfter >= 0; }
+    void hangUp() { socket.abort(); }
 
     const Kind kind;
     double closedAfter = -1; // seconds from the connection attempt
@@ -226,6 +227,32 @@ private slots:
         QVERIFY(wait([&] { return closedCount(flood) == 10; }, limits.upgradeDeadline + 2));
         QCOMPARE(server.pendingUpgrades(), 0u);
         QCOMPARE(server.sessionCount(), 3u);
+    }
+
+    void placesAreGivenBackWhenConnectionsClose()
+    {
+        // Room for two connections, both pending at once, from one address: every place taken
+        // and not given back would shut the address out within a few rounds.
+        protocol::Limits limits;
+        limits.maxConnectionsPerAddress = 2;
+        limits.maxPendingPerAddress = 2;
+        WebSocketServer server(limits);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        for (int round = 0; round < 4; ++round) {
+            // Pending connections the client gives up on, then players who sign in and leave.
+            RawClients raw = openRaw(2, RawClient::Kind::halfRequest, server.port());
+            QVERIFY(wait([&] { return server.pendingUpgrades() == 2; }, 2));
+            for (auto &client : raw)
+                client->hangUp();
+            QVERIFY(wait([&] { return server.pendingUpgrades() == 0; }, 2));
+
+            auto players = std::make_unique<Pair>(server.port());
+            auto &[a, b] = players->devices;
+            QVERIFY2(scenario::signInBoth(a, b, wait), qPrintable(QStringLiteral("round %1").arg(round)));
+            players->bob.dropConnection();
+            players.reset();
+            QVERIFY(wait([&] { return server.sessionCount() == 0; }, 3));
+        }
     }
 };
 
