@@ -7,3 +7,21 @@ list(APPEND VELLMOOR_QML
   menu/TutorialView.qml
   menu/TutorialGuide.qml
 )
+# Level map and credits.
+list(APPEND VELLMOOR_SOURCES
+  menu/LevelMapRules.h menu/LevelMapRules.cpp
+  menu/LevelNavigation.h menu/LevelNavigation.cpp
+  menu/LevelMap.h menu/LevelMap.cpp
+  menu/MapsTab.h menu/MapsTab.cpp
+  menu/CreditLinks.h menu/CreditLinks.cpp
+)
+list(APPEND VELLMOOR_QML
+  menu/OutlinedLabel.qml
+  menu/LevelButton.qml
+  menu/LevelButtonNavigation.qml
+  menu/LevelMapView.qml
+  menu/SealedMapView.qml
+  menu/MapsTabView.qml
+  menu/CardShadow.qml
+  menu/CreditView.qml
+)

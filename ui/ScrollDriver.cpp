@@ -1,7 +1,5 @@
 #include "ui/ScrollDriver.h"
 
-#include "platform/Scheduler.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,12 +22,15 @@ void ScrollDriver::update(QPointF current, QPointF target, bool stopScrolling)
     const double seconds = m_vertical
         ? moveDuration(current.y(), target.y(), m_screenHeight, m_animationDuration)
         : moveDuration(current.x(), target.x(), m_screenHeight, m_animationDuration);
+    // The newest target wins: a move still waiting for its start would pull the content away
+    // from where the player has since scrolled it.
+    Scheduler::shared().cancel(m_pendingMove);
     if (stopScrolling) {
         emit stopRequested();
         return;
     }
     if (seconds != 0) {
-        Scheduler::shared().after(
+        m_pendingMove = Scheduler::shared().after(
             startDelay, this, [this, target, seconds] { emit moveRequested(target, seconds); });
         return;
     }

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
+#include "platform/Scheduler.h"
+
 // The decisions of the scroll container: how long a move to a new target takes, whether it runs
 // at once, after the container's delay, or not at all.
 class ScrollDriver : public QObject
@@ -26,8 +28,8 @@ public:
     static double moveDuration(double current, double target, double screenHeight, double animationDuration);
 
     // Applies a new target. Exactly one of stopRequested, jumpRequested or (after the delay)
-    // moveRequested follows. A scheduled move is never called back: a later target schedules its
-    // own move, and the last one to run wins.
+    // moveRequested follows. A move still waiting for its start is dropped by any later update,
+    // so a scroll by the player during the delay is not undone.
     Q_INVOKABLE void update(QPointF current, QPointF target, bool stopScrolling);
 
 signals:
@@ -40,4 +42,5 @@ private:
     double m_animationDuration = 0;
     bool m_vertical = true;
     double m_screenHeight = 800;
+    Scheduler::TaskId m_pendingMove = 0;
 };

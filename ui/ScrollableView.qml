@@ -20,6 +20,8 @@ Flickable {
     property bool stopScrolling: false
     default property alias content: holder.data
     readonly property alias driver: driver
+    // A move toward `offset` is under way.
+    readonly property alias autoScrolling: move.running
 
     signal scrolled(point offset)
 
@@ -84,6 +86,8 @@ Flickable {
         scrolled(current)
     }
 
+    // A finger on the content takes over from a move under way.
+    onDraggingChanged: if (dragging) move.stop()
     onContentXChanged: writeBack()
     onContentYChanged: writeBack()
     onOffsetChanged: driver.update(Qt.point(contentX, contentY), offset, stopScrolling)

@@ -23,4 +23,5 @@ list(APPEND VELLMOOR_QML
   ui/LottieView2.qml
   ui/ScrollableView.qml
   ui/VideoPlayerView.qml
+  ui/IrisTransition.qml
 )

@@ -77,6 +77,26 @@ private slots:
         QCOMPARE(jumps.count(), 0);
     }
 
+    void scrollByThePlayerDuringTheDelayCancelsTheMove()
+    {
+        ScopedFakeScheduler clock;
+        ScrollDriver driver;
+        driver.setProperty("animationDuration", 6.0);
+        QSignalSpy moves(&driver, &ScrollDriver::moveRequested);
+        driver.update(QPointF(0, 0), QPointF(0, 300), false);
+        clock->advance(0.5);
+        // The container writes the player's scroll back as the new target.
+        driver.update(QPointF(0, 40), QPointF(0, 40), false);
+        clock->advance(5);
+        QCOMPARE(moves.count(), 0);
+        // A newer outside target still moves, once.
+        driver.update(QPointF(0, 40), QPointF(0, 300), false);
+        driver.update(QPointF(0, 40), QPointF(0, 200), false);
+        clock->advance(1);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.at(0).at(0).toPointF(), QPointF(0, 200));
+    }
+
     void scrollAxisDecidesWhichDistanceCounts()
     {
         ScopedFakeScheduler clock;

@@ -264,21 +264,23 @@ def sealed_map():
             rx, ry = (34, 16) if i % 2 == 0 else (30, 8)
             inner.append(ellipse(x, y, rx, ry, stroke=INK, width=14, extra=' transform="rotate(%s %s %s)"' % (f(ang), f(x), f(y))))
             inner.append(ellipse(x, y, rx, ry, stroke="#9a96c0", width=8, extra=' transform="rotate(%s %s %s)"' % (f(ang), f(x), f(y))))
-    # The plate for the two lines of text, and the gem lock above it.
-    inner.append(rect(150, 520, 700, 260, 60, fill=INK, opacity=0.9))
-    inner.append(rect(160, 530, 680, 240, 52, fill=p.lin([(0, "#3b2184"), (1, "#1d1250")], 0, 530, 0, 770)))
-    inner.append(rect(160, 530, 680, 240, 52, stroke="#8d6cff", width=6))
-    inner.append(glow(p, 500, 330, 220, "#ff5a7a", 0.35))
-    inner.append(circle(500, 340, 130, fill=INK))
-    inner.append(circle(500, 334, 118, fill=p.rad([(0, "#ff8fa8"), (0.6, "#c0284c"), (1, "#7a0f2e")], 460, 290, 160)))
+    # The plate for the two lines of text, centred on the card where the page centres them, and
+    # the gem lock above it.
+    inner.append(rect(150, 450, 700, 300, 60, fill=INK, opacity=0.9))
+    inner.append(rect(160, 460, 680, 280, 52, fill=p.lin([(0, "#3b2184"), (1, "#1d1250")], 0, 460, 0, 740)))
+    inner.append(rect(160, 460, 680, 280, 52, stroke="#8d6cff", width=6))
+    gy = 280
+    inner.append(glow(p, 500, gy - 4, 220, "#ff5a7a", 0.35))
+    inner.append(circle(500, gy + 6, 130, fill=INK))
+    inner.append(circle(500, gy, 118, fill=p.rad([(0, "#ff8fa8"), (0.6, "#c0284c"), (1, "#7a0f2e")], 460, gy - 44, 160)))
     for i in range(12):
         a = math.radians(i * 30)
-        inner.append(circle(500 + 112 * math.cos(a), 334 + 112 * math.sin(a), 22, fill="#c0284c", stroke=INK, width=5))
-    inner.append(circle(500, 334, 96, fill=p.rad([(0, "#ff8fa8"), (0.6, "#c0284c"), (1, "#7a0f2e")], 460, 290, 140), stroke=INK, width=6))
+        inner.append(circle(500 + 112 * math.cos(a), gy + 112 * math.sin(a), 22, fill="#c0284c", stroke=INK, width=5))
+    inner.append(circle(500, gy, 96, fill=p.rad([(0, "#ff8fa8"), (0.6, "#c0284c"), (1, "#7a0f2e")], 460, gy - 44, 140), stroke=INK, width=6))
     # A keyhole pressed into the seal.
-    inner.append(circle(500, 316, 28, fill="#4a0a20"))
-    inner.append(poly([(486, 330), (514, 330), (526, 392), (474, 392)], fill="#4a0a20"))
-    inner.append(ellipse(460, 282, 30, 14, fill=WHITE, opacity=0.4, extra=' transform="rotate(-30 460 282)"'))
+    inner.append(circle(500, gy - 18, 28, fill="#4a0a20"))
+    inner.append(poly([(486, gy - 4), (514, gy - 4), (526, gy + 58), (474, gy + 58)], fill="#4a0a20"))
+    inner.append(ellipse(460, gy - 52, 30, 14, fill=WHITE, opacity=0.4, extra=' transform="rotate(-30 460 %s)"' % f(gy - 52)))
     p.add(frame(p, "".join(inner)))
     return p
 
@@ -333,6 +335,7 @@ def locked_level():
 @picture("LevelPlayer")
 def level_player():
     p = Pic(100, 100, "lp")
-    p.add(gem_folk(p, 50, 52, 60, "red", mood="smile", eyes="open", arms="wave"))
+    # Stands high in its frame: the level button draws it over the top of its number.
+    p.add(gem_folk(p, 50, 45, 56, "red", mood="smile", eyes="open", arms="wave"))
     p.add(sparkle(86, 18, 6, WHITE))
     return p
