@@ -1,0 +1,112 @@
+#include "PhoneWindow.h"
+
+#include <QTest>
+
+// The map page and the credits card with their real animations and the real clock: once each
+// screen is still, what is drawn must be what the state says.
+class MenuRealTimeTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QImage grab(PhoneWindow &phone, const QQuickItem *item)
+    {
+        const QImage shot = phone.window->grabWindow();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRectF area(item->mapToScene(QPointF(0, 0)), item->size());
+        return shot.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect());
+    }
+
+    static QColor colourAt(PhoneWindow &phone, const QQuickItem *item, QPointF point)
+    {
+        const QImage shot = phone.window->grabWindow();
+        return shot.pixelColor((item->mapToScene(point) * shot.devicePixelRatio()).toPoint());
+    }
+
+    // Share of pixels that differ by more than a little between two pictures of the same size.
+    static double difference(const QImage &a, const QImage &b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 1;
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        qint64 differing = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+            const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+            for (int col = 0; col < x.width(); ++col) {
+                const int d = std::abs(qRed(p[col]) - qRed(q[col]))
+                    + std::abs(qGreen(p[col]) - qGreen(q[col])) + std::abs(qBlue(p[col]) - qBlue(q[col]));
+                differing += d > 24 ? 1 : 0;
+            }
+        }
+        return double(differing) / (x.width() * x.height());
+    }
+
+private slots:
+    // The seal lies over the first display and opens by itself; the page it leaves behind is
+    // drawn exactly like a page that never had a seal, with the first level open.
+    void theSealOpensAndLeavesTheMapAsItIs()
+    {
+        PhoneWindow phone;
+        const QByteArray page = "MapsTabView { objectName: 'page'; anchors.centerIn: parent; levelBundle: 1; "
+                                "gameCenterManager: phone.matchState; languageManager: phone.languages }";
+        QVERIFY(phone.show(page));
+        QQuickItem *seal = phone.find(QStringLiteral("seal"));
+        QVERIFY(seal->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!seal->isVisible(), 3000);
+        QVERIFY(PhoneWindow::store().boolValue(QStringLiteral("firstShowMap")));
+        const QImage opened = grab(phone, phone.find(QStringLiteral("page")));
+
+        QVERIFY(phone.show(page));
+        QVERIFY(!phone.find(QStringLiteral("seal"))->isVisible());
+        const QImage neverSealed = grab(phone, phone.find(QStringLiteral("page")));
+        QVERIFY2(difference(opened, neverSealed) < 0.001,
+            qPrintable(QString::number(difference(opened, neverSealed))));
+
+        // Button 1 shows the gold of the level to play, button 2 the grey of a locked one.
+        QQuickItem *first = phone.find(QStringLiteral("levelButton1"));
+        const QColor gold = colourAt(phone, first, QPointF(first->width() * 0.2, first->height() * 0.6));
+        QVERIFY2(gold.red() > 150 && gold.green() > 90 && gold.blue() < 90, qPrintable(gold.name()));
+        QQuickItem *second = phone.find(QStringLiteral("levelButton2"));
+        const QColor grey = colourAt(phone, second, QPointF(second->width() * 0.2, second->height() * 0.6));
+        QVERIFY2(grey.blue() >= grey.red() && grey.red() < 140, qPrintable(grey.name()));
+    }
+
+    // The card drifts down to its target once still, and after the close button it is gone.
+    void theCreditsDriftThenCloseAway()
+    {
+        PhoneWindow phone;
+        QVERIFY(phone.show(R"(
+            property bool showCredits: true
+            CreditView {
+                objectName: 'credits'
+                anchors.centerIn: parent
+                languageManager: phone.languages
+                isPresent: showCredits
+                onIsPresentEdited: value => showCredits = value
+            })"));
+        QQuickItem *scroll = phone.find(QStringLiteral("creditScroll"));
+        QTRY_VERIFY_WITH_TIMEOUT(scroll->property("autoScrolling").toBool(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scroll->property("autoScrolling").toBool(), 8000);
+        QCOMPARE(scroll->property("contentY").toDouble(), 300.0);
+
+        // The developer's button now shows inside the scroll area, drawn in the button's violet.
+        QQuickItem *button = phone.find(QStringLiteral("profileButton_developerProfileLink"));
+        const QPointF centre
+            = button->mapToItem(scroll, QPointF(button->width() * 0.15, button->height() / 2));
+        QVERIFY(centre.y() > 0 && centre.y() < scroll->height());
+        const QColor violet = colourAt(phone, scroll, centre);
+        QVERIFY2(
+            violet.blue() > 180 && violet.red() < 160 && violet.green() < 130, qPrintable(violet.name()));
+
+        QQuickItem *card = phone.find(QStringLiteral("creditCard"));
+        const QPointF middle(card->width() / 2, card->height() / 2);
+        phone.tap(phone.find(QStringLiteral("closeButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 2000);
+        QCOMPARE(colourAt(phone, card, middle), QColor("#140b33"));
+    }
+};
+
+QTEST_MAIN(MenuRealTimeTest)
+#include "tst_menurealtime.moc"
