@@ -19,12 +19,6 @@ Window {
         anchors.fill: parent
         gameCenterManager: window.matchState
         languageManager: window.languageManager
-        pages: ({ "tutorial": tutorialPage })
-
-        Component {
-            id: tutorialPage
-            TutorialView {}
-        }
 
         // Stands in for the main menu until it joins: opens a level game.
         initialItem: Item {
@@ -61,7 +55,7 @@ Window {
                             font.family: "OrvaniteRegular"
                             font.pixelSize: 18
                         }
-                        TapHandler { onTapped: navigation.openLevel(parent.index + 1) }
+                        TapHandler { onTapped: Navigator.openLevel(window.matchState, parent.index + 1) }
                     }
                 }
             }
@@ -98,7 +92,7 @@ Window {
                     font.pixelSize: 20
                 }
                 TapHandler {
-                    onTapped: window.matchState.pushPath({ "page": "tutorial", "storyMode": false })
+                    onTapped: Navigator.openTutorial(window.matchState, false)
                 }
             }
         }

@@ -1,6 +1,6 @@
 #include "app/OnlineEntry.h"
 
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
 #include "platform/gameservice/GameService.h"
 
@@ -43,5 +43,5 @@ void OnlineEntry::openMatchmaker()
 void OnlineEntry::matchedChanged()
 {
     if (m_manager && m_manager->isMatched())
-        GameNavigation::push(*m_manager, GameNavigation::onlineGame());
+        Navigation::push(*m_manager, PathEntry::onlineGame());
 }

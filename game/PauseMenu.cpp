@@ -3,14 +3,14 @@
 #include "game/BoardInput.h"
 #include "game/GameController.h"
 #include "match/GameCenterManager.h"
-#include "platform/SettingsStore.h"
+#include "services/settings/GameSettings.h"
 #include "services/sound/SoundManager.h"
 
 PauseMenu::PauseMenu(GameController *game)
     : QObject(game)
     , m_game(game)
-    , m_musicState(SettingsStore::shared().boolValue(QStringLiteral("music")))
-    , m_soundState(SettingsStore::shared().boolValue(QStringLiteral("sound")))
+    , m_musicState(GameSettings::isOn(GameSettings::Switch::music))
+    , m_soundState(GameSettings::isOn(GameSettings::Switch::sound))
 {
     connect(game, &GameController::setupChanged, this, &PauseMenu::buttonsChanged);
 }
@@ -35,7 +35,7 @@ void PauseMenu::setSoundState(bool on)
 
 void PauseMenu::toggleMusic(bool on)
 {
-    SettingsStore::shared().setBool(QStringLiteral("music"), on);
+    GameSettings::set(GameSettings::Switch::music, on);
     if (!on) {
         SoundManager::shared().stopMusic();
         return;
@@ -46,7 +46,7 @@ void PauseMenu::toggleMusic(bool on)
 
 void PauseMenu::toggleSound(bool on)
 {
-    SettingsStore::shared().setBool(QStringLiteral("sound"), on);
+    GameSettings::set(GameSettings::Switch::sound, on);
 }
 
 QStringList PauseMenu::buttons() const

@@ -2,7 +2,7 @@
 
 #include "engine/Levels.h"
 #include "game/GameController.h"
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "game/ResultCardRules.h"
 #include "match/GameCenterManager.h"
 #include "platform/Scheduler.h"
@@ -162,6 +162,6 @@ void ResultOverlay::openNextLevel()
     const std::optional<GameLevel> level = manager ? gameLevelFromRaw(manager->currentLevel()) : std::nullopt;
     if (!level)
         return;
-    GameNavigation::replaceTop(*manager, GameNavigation::levelGame(*level));
+    Navigation::replaceTop(*manager, PathEntry::levelGame(*level));
     manager->setIsCountDownVisible(true);
 }

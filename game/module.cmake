@@ -6,8 +6,6 @@ list(APPEND VELLMOOR_SOURCES
   game/LevelProgress.h game/LevelProgress.cpp
   game/CountDown.h game/CountDown.cpp
   game/BoardInput.h game/BoardInput.cpp
-  game/GameNavigation.h game/GameNavigation.cpp
-  game/PathFollower.h game/PathFollower.cpp
   game/PauseMenu.h game/PauseMenu.cpp
   game/ResultOverlay.h game/ResultOverlay.cpp
   game/PieceArt.h game/PieceArt.cpp
@@ -31,5 +29,4 @@ list(APPEND VELLMOOR_QML
   game/WinView.qml
   game/NextLevelNavigation.qml
   game/DisconnectAlert.qml
-  game/RootNavigation.qml
 )

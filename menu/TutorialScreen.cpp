@@ -1,7 +1,7 @@
 #include "menu/TutorialScreen.h"
 
+#include "app/navigation/Destination.h"
 #include "engine/Levels.h"
-#include "game/GameNavigation.h"
 #include "match/GameCenterManager.h"
 #include "menu/TutorialTexts.h"
 #include "platform/Scheduler.h"
@@ -159,7 +159,7 @@ void TutorialScreen::openLinkedGame()
         return;
     const std::optional<GameLevel> level = gameLevelFromRaw(m_gameCenterManager->currentLevel());
     if (level)
-        GameNavigation::push(*m_gameCenterManager, GameNavigation::levelGame(*level));
+        Navigation::push(*m_gameCenterManager, PathEntry::levelGame(*level));
 }
 
 void TutorialScreen::cellPressChanged(bool isPressing, int row, int col)

@@ -1,6 +1,6 @@
 #include "services/haptics/HapticManager.h"
 
-#include "platform/SettingsStore.h"
+#include "services/settings/GameSettings.h"
 
 #include <QJSEngine>
 
@@ -9,7 +9,7 @@ HapticManager *g_override = nullptr;
 
 bool hapticsOn()
 {
-    return SettingsStore::shared().boolValue(QStringLiteral("haptic"));
+    return GameSettings::isOn(GameSettings::Switch::haptic);
 }
 } // namespace
 

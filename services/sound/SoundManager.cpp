@@ -1,8 +1,8 @@
 #include "services/sound/SoundManager.h"
 
 #include "platform/Console.h"
-#include "platform/SettingsStore.h"
 #include "platform/audio/QtAudioPlayerFactory.h"
+#include "services/settings/GameSettings.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -14,10 +14,6 @@ SoundManager *g_override = nullptr;
 
 constexpr double quietMusicVolume = 0.25;
 
-bool settingIsOn(const char *key)
-{
-    return SettingsStore::shared().boolValue(QLatin1String(key));
-}
 } // namespace
 
 SoundManager::SoundManager(
@@ -117,7 +113,7 @@ void SoundManager::playSound(const QString &name, const QString &extension)
 void SoundManager::playEffect(const QString &name, const QString &extension,
     std::unique_ptr<audio::AudioPlayer> &slot, const QString &failurePrefix)
 {
-    if (!settingIsOn("sound"))
+    if (!GameSettings::isOn(GameSettings::Switch::sound))
         return;
     const std::optional<QUrl> url = m_bundle.url(name, extension);
     if (!url)
@@ -135,7 +131,7 @@ void SoundManager::playEffect(const QString &name, const QString &extension,
 
 void SoundManager::startMusic(double volume)
 {
-    if (!settingIsOn("music"))
+    if (!GameSettings::isOn(GameSettings::Switch::music))
         return;
     const std::optional<QUrl> url = m_bundle.url(QStringLiteral("soundtrack"), QStringLiteral(".wav"));
     if (!url)

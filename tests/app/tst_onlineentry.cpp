@@ -1,5 +1,5 @@
 #include "app/OnlineEntry.h"
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
 #include "match/MatchFakes.h"
 #include "platform/ConsoleCapture.h"
@@ -158,13 +158,13 @@ private slots:
         const QVariantList path = manager.path();
         QCOMPARE(path.size(), 2);
         QCOMPARE(path[0].toInt(), 4321);
-        const QVariantMap game = path[1].toMap();
-        QVERIFY(GameNavigation::isGamePage(game));
-        QCOMPARE(game.value("gameType").toInt(), identity(GameType::multiplayer));
-        QCOMPARE(game.value("rows").toInt(), 8);
-        QCOMPARE(game.value("cols").toInt(), 5);
-        QVERIFY(game.value("obstacles").toList().isEmpty());
-        QCOMPARE(game.value("level").toInt(), 0);
+        const std::optional<PathEntry> game = Navigation::entryOf(path[1]);
+        QVERIFY(game && game->destination() == Destination::gamePage);
+        QCOMPARE(game->gameType(), GameType::multiplayer);
+        QCOMPARE(game->rows(), 8);
+        QCOMPARE(game->cols(), 5);
+        QVERIFY(game->obstacles().empty());
+        QCOMPARE(game->level(), 0);
 
         // Another match while matched opens nothing more; leaving opens nothing.
         manager.setMatch(std::make_shared<FakeMatch>());

@@ -1,7 +1,7 @@
 // Whole games on the game loop, run on the fake clock.
 #include "GameFixture.h"
 #include "game/CountDown.h"
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "game/PauseMenu.h"
 #include "game/ResultOverlay.h"
 
@@ -15,7 +15,7 @@ class GameControllerTest : public QObject
     // Level 1, opened from the map, won, with its result card up.
     static void winLevelOneOnTheMap(GameFixture &f, GameController &game)
     {
-        f.manager.setPath({ GameNavigation::levelGame(GameLevel::level1_1) });
+        f.manager.setPath({ QVariant::fromValue(PathEntry::levelGame(GameLevel::level1_1)) });
         f.openLevel(game, GameLevel::level1_1);
         f.finishCountdown();
         f.playToTheEnd(game);
@@ -118,10 +118,10 @@ private slots:
         f.clock->advance(0.5);
         const QVariantList path = f.manager.path();
         QCOMPARE(path.size(), 1);
-        const QVariantMap next = path.first().toMap();
-        QCOMPARE(next.value("level").toInt(), 2);
-        QCOMPARE(next.value("rows").toInt(), 5);
-        QCOMPARE(next.value("cols").toInt(), 5);
+        const PathEntry next = path.first().value<PathEntry>();
+        QCOMPARE(next.level(), 2);
+        QCOMPARE(next.rows(), 5);
+        QCOMPARE(next.cols(), 5);
         QVERIFY(f.manager.isCountDownVisible());
     }
 

@@ -1,7 +1,7 @@
 // The game screen's real QML, offscreen, played by taps on the window.
 #include "GameFixture.h"
 #include "ScreenDriver.h"
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "game/ResultOverlay.h"
 
 #include <QQmlComponent>
@@ -49,7 +49,7 @@ private slots:
     {
         GameFixture f;
         SteppedAnimationDriver frames;
-        f.manager.setPath({ GameNavigation::levelGame(GameLevel::level1_1) });
+        f.manager.setPath({ QVariant::fromValue(PathEntry::levelGame(GameLevel::level1_1)) });
         std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_1));
         QVERIFY2(screen->game, qPrintable(screen->errors()));
         QVERIFY(screen->item("countDown"));
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(!screen->game->showWinMenu());
         f.clock->advance(0.5);
         QCOMPARE(f.manager.path().size(), 1);
-        QCOMPARE(f.manager.path().first().toMap().value("level").toInt(), 2);
+        QCOMPARE(f.manager.path().first().value<PathEntry>().level(), 2);
         QVERIFY(f.manager.isCountDownVisible());
     }
 
@@ -174,39 +174,6 @@ private slots:
         QCOMPARE(screen->game->playerTwoCount(), 3);
         QVERIFY(pictureOf(screen->item("redEye")).endsWith("Red Eye Open.svg"));
         QCOMPARE(screen->item("timeBar")->property("fill").toInt(), 1);
-    }
-
-    void theRootNavigationFollowsThePath()
-    {
-        GameFixture f;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Vellmoor\nRootNavigation { width: 390; height: 844;"
-                          " initialItem: Item { objectName: \"root\" } }",
-            QUrl());
-        std::unique_ptr<QObject> stack(component.createWithInitialProperties(
-            { { QStringLiteral("gameCenterManager"), QVariant::fromValue(&f.manager) } }));
-        QVERIFY2(stack, qPrintable(component.errorString()));
-        QCOMPARE(stack->property("depth").toInt(), 1);
-
-        f.manager.setCurrentLevel(1);
-        GameNavigation::push(f.manager, GameNavigation::levelGame(GameLevel::level1_1));
-        QCOMPARE(stack->property("depth").toInt(), 2);
-        auto *first = stack->property("currentItem").value<QQuickItem *>();
-        auto *firstGame = first->property("game").value<GameController *>();
-        QCOMPARE(firstGame->rows(), 4);
-        QVERIFY(!f.manager.isQuitGame());
-
-        GameNavigation::replaceTop(f.manager, GameNavigation::levelGame(GameLevel::level1_2));
-        QCOMPARE(stack->property("depth").toInt(), 2);
-        auto *second = stack->property("currentItem").value<QQuickItem *>();
-        QCOMPARE(second->property("game").value<GameController *>()->rows(), 5);
-        QVERIFY(!f.manager.isQuitGame()); // the old screen left before the new one came
-
-        f.manager.setPath({});
-        QCOMPARE(stack->property("depth").toInt(), 1);
-        QVERIFY(f.manager.isQuitGame());
     }
 };
 

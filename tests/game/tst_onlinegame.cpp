@@ -4,6 +4,7 @@
 #include "AppDevice.h"
 #include "QuietFeedback.h"
 #include "WinningLine.h"
+#include "app/navigation/Destination.h"
 #include "game/BoardInput.h"
 #include "game/ResultOverlay.h"
 #include "platform/Scheduler.h"
@@ -67,7 +68,7 @@ struct Phones
             const QVariantList path = phone->manager.path();
             QCOMPARE(path.size(), 2);
             QVERIFY(path[0].toInt() >= 100 && path[0].toInt() <= 10000);
-            QCOMPARE(path[1].toMap().value("gameType").toInt(), identity(GameType::multiplayer));
+            QCOMPARE(path[1].value<PathEntry>().gameType(), GameType::multiplayer);
             QVERIFY(phone->screen().game);
             QCOMPARE(phone->screen().board()->rows(), 8);
             QCOMPARE(phone->screen().board()->cols(), 5);

@@ -1,7 +1,7 @@
 // The tutorial's rules without its QML: taps, the four steps, the delayed steps on the fake clock,
 // the texts and the ends of the tutorial.
 #include "TutorialFixture.h"
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "menu/TutorialScreen.h"
 #include "menu/TutorialTexts.h"
 #include "menu/TutorialViewModel.h"
@@ -388,8 +388,7 @@ private slots:
     {
         TutorialFixture f;
         QFETCH(bool, storyMode);
-        const QVariantMap tutorialEntry { { "page", "tutorial" } };
-        f.manager.setPath({ tutorialEntry });
+        f.manager.setPath({ QVariant::fromValue(PathEntry::tutorial(storyMode)) });
         f.manager.setCurrentLevel(5);
         TutorialScreen screen;
         screen.setGameCenterManager(&f.manager);
@@ -404,10 +403,14 @@ private slots:
         QCOMPARE(screen.viewModel()->navigateToGame(), storyMode);
         if (storyMode) {
             QCOMPARE(f.manager.path().size(), 2);
-            const QVariantMap game = f.manager.path().last().toMap();
-            const QVariantMap expected = GameNavigation::levelGame(GameLevel::level1_1);
-            for (const char *key : { "page", "gameType", "rows", "cols", "obstacles", "level" })
-                QCOMPARE(game.value(key), expected.value(key));
+            const PathEntry game = f.manager.path().last().value<PathEntry>();
+            const PathEntry expected = PathEntry::levelGame(GameLevel::level1_1);
+            QCOMPARE(game.destination(), Destination::gamePage);
+            QCOMPARE(game.gameType(), expected.gameType());
+            QCOMPARE(game.rows(), expected.rows());
+            QCOMPARE(game.cols(), expected.cols());
+            QCOMPARE(game.obstacles(), expected.obstacles());
+            QCOMPARE(game.level(), expected.level());
         } else {
             QVERIFY(f.manager.path().isEmpty());
         }

@@ -1,7 +1,7 @@
 // The tutorial's real QML, offscreen, played through by taps on the fake clock.
 #include "TutorialDriver.h"
 #include "TutorialFixture.h"
-#include "game/GameNavigation.h"
+#include "app/navigation/Destination.h"
 #include "game/ScreenTaps.h"
 #include "services/language/AppLanguageManager.h"
 
@@ -82,7 +82,7 @@ private slots:
         SteppedAnimationDriver frames;
         AppLanguageManager language;
         QFETCH(bool, storyMode);
-        f.manager.setPath({ QVariantMap { { "page", "tutorial" } } });
+        f.manager.setPath({ QVariant::fromValue(PathEntry::tutorial(storyMode)) });
         TutorialDriver tutorial(f.manager, phone, storyMode, &language);
         QVERIFY2(tutorial.model, qPrintable(tutorial.errors()));
         QCOMPARE(f.manager.currentLevel(), storyMode ? 1 : 0);
@@ -153,8 +153,8 @@ private slots:
         if (storyMode) {
             QCOMPARE(f.manager.currentLevel(), 1);
             QCOMPARE(f.manager.path().size(), 2);
-            QCOMPARE(f.manager.path().last().toMap().value("level").toInt(), 1);
-            QVERIFY(GameNavigation::isGamePage(f.manager.path().last().toMap()));
+            QCOMPARE(f.manager.path().last().value<PathEntry>().level(), 1);
+            QVERIFY(Navigation::isGamePage(f.manager.path().last()));
         } else {
             QVERIFY(f.manager.path().isEmpty());
         }
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(!first.item("closeButton"));
         }
         SettingsStore::shared().setBool("tutorialDone", true);
-        f.manager.setPath({ QVariantMap { { "page", "tutorial" } } });
+        f.manager.setPath({ QVariant::fromValue(PathEntry::tutorial(false)) });
         TutorialDriver again(f.manager, phone, false);
         QVERIFY(again.item("closeButton"));
         // Above the guide, so it works while the guide shows.

@@ -2,37 +2,39 @@ import QtQuick
 import QtQuick.Controls
 import Vellmoor
 
-// The application's stack of screens over its root, driven by the match state's path: a game
-// entry pushes a game screen, the next level replaces it, and an empty path returns to the root.
-// Pages other than games are looked up in `pages` (page name to Component), which the menu fills.
+// The application's stack of screens over the menu, driven by the match state's path. Which
+// screen each destination opens is decided here and nowhere else: `screenFor` names the screen,
+// `propertiesFor` hands it what it needs. Going home is an empty path.
 StackView {
     id: stack
 
     property var gameCenterManager: null
     property var languageManager: null
-    property var pages: ({})
 
-    function componentFor(entry) {
-        if (entry.page === "game")
+    function screenFor(entry) {
+        switch (entry.destination) {
+        case Destination.TutorialPage:
+            return tutorialScreen
+        case Destination.GamePage:
             return gameScreen
-        return pages[entry.page] || null
+        }
+        return null
     }
 
     function propertiesFor(entry) {
         const properties = { "gameCenterManager": gameCenterManager, "languageManager": languageManager }
-        if (entry.page === "game") {
+        switch (entry.destination) {
+        case Destination.TutorialPage:
+            properties.storyMode = entry.storyMode
+            break
+        case Destination.GamePage:
             properties.gameType = entry.gameType
             properties.rows = entry.rows
             properties.cols = entry.cols
             properties.obstacles = entry.obstacles
+            break
         }
-        if (entry.storyMode !== undefined)
-            properties.storyMode = entry.storyMode
         return properties
-    }
-
-    function openLevel(level) {
-        follower.openLevel(level)
     }
 
     // A screen hears that it goes before the next one comes.
@@ -51,16 +53,16 @@ StackView {
             }
         }
         onPush: (entry) => {
-            const component = stack.componentFor(entry)
-            if (component)
-                stack.push(component, stack.propertiesFor(entry), StackView.Immediate)
+            const screen = stack.screenFor(entry)
+            if (screen)
+                stack.push(screen, stack.propertiesFor(entry), StackView.Immediate)
         }
         onReplaceTop: (entry) => {
-            const component = stack.componentFor(entry)
-            if (!component)
+            const screen = stack.screenFor(entry)
+            if (!screen)
                 return
             stack.leaveTop()
-            stack.replace(component, stack.propertiesFor(entry), StackView.Immediate)
+            stack.replace(screen, stack.propertiesFor(entry), StackView.Immediate)
         }
     }
 
@@ -69,5 +71,10 @@ StackView {
     Component {
         id: gameScreen
         GameView {}
+    }
+
+    Component {
+        id: tutorialScreen
+        TutorialView {}
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/navigation/Destination.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -8,8 +10,9 @@
 class GameCenterManager;
 
 // Turns changes of the match state's navigation path into steps for a stack of screens over the
-// root: the entries that stayed keep their screens, a new top entry in place of the old one is a
-// replacement, a shorter path pops, and new entries push.
+// menu: the entries that stayed keep their screens, a new top entry in place of the old one is a
+// replacement, a shorter path pops, and new entries push. Path values that are not entries (the
+// matchmaker's number) open no screen and take no place in the stack.
 class PathFollower : public QObject
 {
     Q_OBJECT
@@ -23,21 +26,15 @@ public:
     GameCenterManager *gameCenterManager() const { return m_manager; }
     void setGameCenterManager(GameCenterManager *manager);
 
-    // The entries that have screens now, bottom first.
-    QVariantList shown() const { return m_shown; }
-
     // Brings the stack up to the current path.
     Q_INVOKABLE void follow();
-    // Opens a level game (1 to 21) on top: the level becomes the current level and its screen is
-    // pushed. Other numbers do nothing.
-    Q_INVOKABLE void openLevel(int level);
 
 signals:
     void gameCenterManagerChanged();
-    // Keep `depth` screens above the root.
+    // Keep `depth` screens above the menu.
     void popTo(int depth);
-    void push(const QVariantMap &entry);
-    void replaceTop(const QVariantMap &entry);
+    void push(const PathEntry &entry);
+    void replaceTop(const PathEntry &entry);
 
 private:
     QPointer<GameCenterManager> m_manager;

@@ -1,7 +1,16 @@
-#include "game/PathFollower.h"
+#include "app/navigation/PathFollower.h"
 
-#include "game/GameNavigation.h"
 #include "match/GameCenterManager.h"
+
+namespace {
+int screensIn(const QVariantList &path, qsizetype count)
+{
+    int screens = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        screens += Navigation::entryOf(path[i]) ? 1 : 0;
+    return screens;
+}
+} // namespace
 
 PathFollower::PathFollower(QObject *parent)
     : QObject(parent)
@@ -29,21 +38,16 @@ void PathFollower::follow()
     m_shown = path;
     if (kept == before.size() && kept == path.size())
         return;
-    if (path.size() == before.size() && kept == path.size() - 1) {
-        emit replaceTop(path.last().toMap());
+    const std::optional<PathEntry> newTop = path.isEmpty() ? std::nullopt : Navigation::entryOf(path.last());
+    const bool oldTopWasScreen = !before.isEmpty() && Navigation::entryOf(before.last());
+    if (path.size() == before.size() && kept == path.size() - 1 && newTop && oldTopWasScreen) {
+        emit replaceTop(*newTop);
         return;
     }
     if (kept < before.size())
-        emit popTo(static_cast<int>(kept));
-    for (qsizetype i = kept; i < path.size(); ++i)
-        emit push(path[i].toMap());
-}
-
-void PathFollower::openLevel(int level)
-{
-    const std::optional<GameLevel> chosen = gameLevelFromRaw(level);
-    if (!m_manager || !chosen)
-        return;
-    m_manager->setCurrentLevel(level);
-    GameNavigation::push(*m_manager, GameNavigation::levelGame(*chosen));
+        emit popTo(screensIn(path, kept));
+    for (qsizetype i = kept; i < path.size(); ++i) {
+        if (const std::optional<PathEntry> entry = Navigation::entryOf(path[i]))
+            emit push(*entry);
+    }
 }
