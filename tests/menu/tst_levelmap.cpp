@@ -1,6 +1,5 @@
 #include "PhoneWindow.h"
-#include "game/GameNavigation.h"
-#include "menu/LevelNavigation.h"
+#include "app/navigation/Destination.h"
 #include "platform/Scheduler.h"
 
 #include <QTest>
@@ -162,11 +161,14 @@ private slots:
         QCOMPARE(phone.manager.currentLevel(), level);
         const QVariantList path = phone.manager.path();
         QCOMPARE(path.size(), 2);
-        const QVariantMap entry = path.last().toMap();
-        const QVariantMap expected = GameNavigation::levelGame(*gameLevelFromRaw(level));
-        QVERIFY(GameNavigation::isGamePage(entry));
-        for (const char *key : { "gameType", "rows", "cols", "obstacles", "level" })
-            QCOMPARE(entry.value(key), expected.value(key));
+        const std::optional<PathEntry> entry = Navigation::entryOf(path.last());
+        QVERIFY(entry && entry->destination() == Destination::gamePage);
+        const PathEntry expected = PathEntry::levelGame(*gameLevelFromRaw(level));
+        QCOMPARE(entry->gameType(), GameType::ai);
+        QCOMPARE(entry->level(), level);
+        QCOMPARE(entry->rows(), expected.rows());
+        QCOMPARE(entry->cols(), expected.cols());
+        QCOMPARE(entry->obstacleList(), expected.obstacleList());
     }
 
     void firstButtonOpensTheTutorialUntilItIsDone()
@@ -181,20 +183,20 @@ private slots:
         phone.tap(first);
         QCOMPARE(phone.manager.currentLevel(), 1);
         QCOMPARE(phone.manager.path().size(), 1);
-        const QVariantMap tutorial = phone.manager.path().constFirst().toMap();
-        QVERIFY(levelnavigation::isTutorialPage(tutorial));
-        QCOMPARE(tutorial.value("storyMode").toBool(), true);
+        const std::optional<PathEntry> tutorial = Navigation::entryOf(phone.manager.path().constFirst());
+        QVERIFY(tutorial && tutorial->destination() == Destination::tutorialPage);
+        QCOMPARE(tutorial->storyMode(), true);
 
         // The tutorial ends: it writes its flag and goes back to the map.
         PhoneWindow::store().setBool(QStringLiteral("tutorialDone"), true);
         phone.manager.setPath({});
         phone.tap(first);
         QCOMPARE(phone.manager.path().size(), 1);
-        const QVariantMap game = phone.manager.path().constFirst().toMap();
-        QVERIFY(GameNavigation::isGamePage(game));
-        QCOMPARE(game.value("level").toInt(), 1);
-        QCOMPARE(game.value("rows").toInt(), 4);
-        QCOMPARE(game.value("cols").toInt(), 3);
+        const std::optional<PathEntry> game = Navigation::entryOf(phone.manager.path().constFirst());
+        QVERIFY(game && game->destination() == Destination::gamePage);
+        QCOMPARE(game->level(), 1);
+        QCOMPARE(game->rows(), 4);
+        QCOMPARE(game->cols(), 3);
 
         // Only the first map's first button leads to the tutorial.
         phone.manager.setPath({});
@@ -202,7 +204,7 @@ private slots:
         setProgress(phone, 8, 2);
         QVERIFY(phone.show(page(2)));
         phone.tap(phone.find(QStringLiteral("levelButton1")));
-        QVERIFY(GameNavigation::isGamePage(phone.manager.path().constFirst().toMap()));
+        QVERIFY(Navigation::isGamePage(phone.manager.path().constFirst()));
     }
 
     void theSealOpensHalfASecondAfterTheFirstDisplayOnly()
