@@ -1,9 +1,12 @@
+#include "app/StartupProbe.h"
 #include "app/VellmoorApp.h"
+#include "match/GameCenterManager.h"
 #include "platform/gameservice/WebSocketGameService.h"
 #include "ui/Fonts.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
@@ -29,5 +32,9 @@ int main(int argc, char *argv[])
         Qt::QueuedConnection);
     if (!vellmoor.launch(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/app/Main.qml"))))
         return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *manager = qobject_cast<GameCenterManager *>(vellmoor.gameCenterManager());
+    if (window && manager && StartupProbe::requested())
+        new StartupProbe(*window, *manager, &app);
     return app.exec();
 }

@@ -2,6 +2,7 @@ list(APPEND VELLMOOR_SOURCES
   app/AppDelegate.h app/AppDelegate.cpp
   app/VellmoorApp.h app/VellmoorApp.cpp
   app/OnlineEntry.h app/OnlineEntry.cpp
+  app/StartupProbe.h app/StartupProbe.cpp
 )
 list(APPEND VELLMOOR_QML
   app/Main.qml
