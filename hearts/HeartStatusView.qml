@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // The hearts pop-up: a lavender card with its picture, a header picture above it, the title "∞ "
@@ -25,39 +24,27 @@ Item {
         width: 272
         height: 166
 
-        Rectangle {
-            id: cardShape
+        // Its shadow, soft and 32 points down, under the lavender face (a picture: the face's
+        // gradient runs corner to corner).
+        SoftShadow {
             anchors.fill: parent
+            anchors.topMargin: 32
+            anchors.bottomMargin: -32
             radius: 44
-            visible: false
+            blur: 16
+            color: Colors.cardShadow
         }
-        LinearGradient {
-            id: cardFace
+        Image {
             anchors.fill: parent
-            source: cardShape
-            start: Qt.point(width, 0)
-            end: Qt.point(0, height)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(0.73, 0.76, 1.0, 1) }
-                GradientStop { position: 1; color: Qt.rgba(0.54, 0.48, 0.91, 1) }
-            }
-            visible: false
-        }
-        DropShadow {
-            anchors.fill: cardFace
-            source: cardFace
-            color: Qt.rgba(0, 0, 0, 0.45)
-            radius: 20
-            samples: 41
-            verticalOffset: 32
-            transparentBorder: true
+            source: Assets.image("heartCard")
+            sourceSize: Qt.size(width, height)
         }
         Image {
             anchors.centerIn: parent
             width: 252
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
             source: Assets.image("HeartBackground")
-            sourceSize.width: 3 * width
+            sourceSize.width: width
             fillMode: Image.PreserveAspectFit
         }
     }
@@ -70,7 +57,7 @@ Item {
         width: 116
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
         source: Assets.image("HeartHeader")
-        sourceSize.width: 3 * width
+        sourceSize.width: width
         fillMode: Image.PreserveAspectFit
     }
 
@@ -103,7 +90,7 @@ Item {
             width: parent.width
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
             source: Assets.image("closeTab")
-            sourceSize.width: 3 * width
+            sourceSize.width: width
             fillMode: Image.PreserveAspectFit
         }
         TapHandler {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // The heart badge: a plaque with a heart and the unlimited mark. Hearts never run out, so it shows
@@ -19,18 +18,23 @@ Item {
         width: implicitWidth * scale
         height: implicitHeight * scale
         source: Assets.image("heartFrame")
-        // A fixed raster height keeps the picture's proportions without tying them to its own size.
-        sourceSize.height: 200
-        visible: false
+        // Decoded at the height it is drawn (the picture is twice as wide as high); Qt multiplies
+        // it by the screen's pixel ratio.
+        sourceSize.height: Math.ceil(Math.max(root.height, root.width / 2))
     }
-    DropShadow {
-        anchors.fill: plaque
-        source: plaque
-        color: Qt.rgba(0, 0, 0, 0.25)
-        radius: 1
-        samples: 3
-        verticalOffset: 4
-        transparentBorder: true
+    // Its shadow, 4 points down: the plaque's outer rim is a rounded rectangle from (3, 3) to
+    // (97, 47) of the picture's 100 by 50, with corners of 21.
+    SoftShadow {
+        readonly property real unit: plaque.width / 100
+        z: -1
+        x: plaque.x + 3 * unit
+        y: plaque.y + 3 * unit + 4
+        width: 94 * unit
+        height: 44 * unit
+        radius: 21 * unit
+        blur: 1
+        steps: 2
+        color: Colors.badgeShadow
     }
 
     Row {
@@ -45,7 +49,7 @@ Item {
                 width: 32
                 height: 32
                 source: Assets.image("heartPic")
-                sourceSize: Qt.size(128, 128)
+                sourceSize: Qt.size(32, 32)
                 fillMode: Image.PreserveAspectFit
             }
         }
@@ -58,28 +62,31 @@ Item {
             height: stroked.height + 5
 
             // A one-point black outline, then a hard black shadow three points down.
-            StrokeModifer {
+            Text {
+                x: stroked.x + mark.x
+                y: stroked.y + mark.y + 3
+                text: mark.text
+                font: mark.font
+                color: "black"
+                style: Text.Outline
+                styleColor: "black"
+            }
+            Item {
                 id: stroked
                 y: 5
-                strokeSize: 1
-                strokeColor: "black"
-                visible: false
+                width: mark.implicitWidth + 2 * KitRules.strokePadding(1)
+                height: mark.implicitHeight + 2 * KitRules.strokePadding(1)
                 Text {
                     id: mark
+                    x: KitRules.strokePadding(1)
+                    y: KitRules.strokePadding(1)
                     text: "∞"
                     font.family: "OrvaniteRegular"
                     font.pixelSize: 30
                     color: "white"
+                    style: Text.Outline
+                    styleColor: "black"
                 }
-            }
-            DropShadow {
-                anchors.fill: stroked
-                source: stroked
-                color: "black"
-                radius: 0
-                samples: 1
-                verticalOffset: 3
-                transparentBorder: true
             }
         }
     }

@@ -35,6 +35,9 @@ QtObject {
     readonly property color outline: "black"
     readonly property color glossTop: Qt.rgba(1, 1, 1, 0.55)
     readonly property color glossBottom: Qt.rgba(1, 1, 1, 0.05)
+    // Soft shadows under cards and the heart badge.
+    readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.45)
+    readonly property color badgeShadow: Qt.rgba(0, 0, 0, 0.25)
 
     readonly property var table: ({
         "AnotherPause": "#5b3fd6",

@@ -1,10 +1,11 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // A button face: an evenly filled capsule with a 3-point band of `innerShadowColor` inside its
 // lower edge, a white gloss over its upper third, a 4-point black outline around it and a hard
-// black shadow 4 points below.
+// black shadow 4 points below. Plain rectangles only: the fill is the capsule lifted by 3 points
+// over a capsule of the shadow colour, and the outline ring, drawn last, covers the 3 points the
+// lifted fill reaches above the face.
 Item {
     id: root
 
@@ -24,48 +25,39 @@ Item {
         color: Colors.outline
     }
     Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.innerShadowColor
+    }
+    Rectangle {
+        y: -3
+        width: parent.width
+        height: parent.height
+        radius: root.radius
+        color: root.fillColor
+    }
+    // Moonlight from above, as on the game's pictures: a gloss fading down the upper third,
+    // kept clear of the rounded ends.
+    Rectangle {
+        x: root.radius * 0.35
+        y: root.height * 0.05
+        width: root.width - root.radius * 0.7
+        height: root.height * 0.32
+        radius: height / 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: Colors.glossTop }
+            GradientStop { position: 1; color: Colors.glossBottom }
+        }
+    }
+    // The outline: a ring from the face's edge 4 points outwards.
+    Rectangle {
         x: -root.outline
         y: -root.outline
         width: root.width + 2 * root.outline
         height: root.height + 2 * root.outline
         radius: root.radius + root.outline
-        color: Colors.outline
-    }
-    Item {
-        id: face
-        anchors.fill: parent
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: face.width
-                height: face.height
-                radius: root.radius
-            }
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: root.innerShadowColor
-        }
-        // The fill, lifted by 3 points, uncovers the inner shadow along the lower edge.
-        Rectangle {
-            y: -3
-            width: parent.width
-            height: parent.height
-            radius: root.radius
-            color: root.fillColor
-        }
-        // Moonlight from above, as on the game's pictures: a gloss fading down the upper third,
-        // kept clear of the rounded ends.
-        Rectangle {
-            x: root.radius * 0.35
-            y: root.height * 0.05
-            width: root.width - root.radius * 0.7
-            height: root.height * 0.32
-            radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: Colors.glossTop }
-                GradientStop { position: 1; color: Colors.glossBottom }
-            }
-        }
+        color: "transparent"
+        border.width: root.outline
+        border.color: Colors.outline
     }
 }

@@ -17,4 +17,7 @@ public:
     Q_INVOKABLE static double strokePadding(double strokeSize) { return strokeSize > 0 ? 2 * strokeSize : 0; }
     // A rounded rectangle's corner radius never exceeds half its shorter side.
     Q_INVOKABLE static double cornerRadius(double width, double height, double requested);
+    // The alpha of each of `layers` translucent layers that, all stacked, cover to `total` alpha
+    // (the soft shadows are such stacks). Totals outside 0 to 1 are clamped; no layers, no alpha.
+    Q_INVOKABLE static double layerAlpha(double total, int layers);
 };

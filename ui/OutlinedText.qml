@@ -1,9 +1,9 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // White display-font text with a one-point black outline and two hard shadows: black 3 points down,
-// then the whole of it again in `secondShadowColor` 4 points down.
+// then the whole of it again in `secondShadowColor` 4 points down. Drawn as plain text items (each
+// shadow is the outlined text again in one colour), so no effect layer or shader is needed.
 Item {
     id: root
 
@@ -12,41 +12,37 @@ Item {
     property color secondShadowColor: Colors.named("ShadowColor")
     property int alignment: Text.AlignHCenter
 
-    implicitWidth: stroked.implicitWidth
-    implicitHeight: stroked.implicitHeight
+    readonly property real padding: KitRules.strokePadding(1)
 
-    ShaderEffectSource {
-        id: shape
-        sourceItem: stroked
-        visible: false
-        width: stroked.width
-        height: stroked.height
-    }
+    implicitWidth: face.implicitWidth + 2 * padding
+    implicitHeight: face.implicitHeight + 2 * padding
+
     Repeater {
         // The second shadow falls from the text and from the first shadow alike.
         model: [{ "dy": 7, "tint": root.secondShadowColor }, { "dy": 4, "tint": root.secondShadowColor },
                 { "dy": 3, "tint": Colors.outline }]
-        ColorOverlay {
+        Text {
             required property var modelData
-            x: stroked.x
-            y: stroked.y + modelData.dy
-            width: stroked.width
-            height: stroked.height
-            source: shape
+            x: face.x
+            y: face.y + modelData.dy
+            text: root.text
+            font: face.font
+            horizontalAlignment: root.alignment
             color: modelData.tint
+            style: Text.Outline
+            styleColor: modelData.tint
         }
     }
-    StrokeModifer {
-        id: stroked
-        anchors.centerIn: parent
-        strokeSize: 1
-        strokeColor: Colors.outline
-        Text {
-            text: root.text
-            font.family: "OrvaniteRegular"
-            font.pixelSize: root.size
-            color: Colors.letters
-            horizontalAlignment: root.alignment
-        }
+    Text {
+        id: face
+        x: root.padding
+        y: root.padding
+        text: root.text
+        font.family: "OrvaniteRegular"
+        font.pixelSize: root.size
+        horizontalAlignment: root.alignment
+        color: Colors.letters
+        style: Text.Outline
+        styleColor: Colors.outline
     }
 }

@@ -5,4 +5,5 @@ qt_add_shaders(vellmoorcore "vellmoor_kit_shaders"
   PREFIX "/"
   FILES
     ui/shaders/iris.frag
+    ui/shaders/outline.frag
 )

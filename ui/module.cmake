@@ -15,6 +15,7 @@ list(APPEND VELLMOOR_QML
   ui/TextView.qml
   ui/BraskTextView.qml
   ui/CapsuleFace.qml
+  ui/SoftShadow.qml
   ui/ButtonView.qml
   ui/BraskButtonView.qml
   ui/CustomToggleView.qml

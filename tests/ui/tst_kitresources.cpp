@@ -158,6 +158,29 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
+    // The graphical-effects module compiles its shaders at run time: loading it costs megabytes and
+    // tens of milliseconds at start, even for an effect that is never shown. These folders draw
+    // their glows, shadows and outlines with plain items, pictures or precompiled shaders.
+    void noGraphicalEffectsModuleIsImported_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir root(QStringLiteral(VELLMOOR_SOURCE_DIR));
+        for (const char *dir : { "app", "ui", "hearts" }) {
+            QDirIterator it(root.filePath(dir), { "*.qml" }, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = root.relativeFilePath(it.next());
+                QTest::newRow(qPrintable(file)) << file;
+            }
+        }
+    }
+    void noGraphicalEffectsModuleIsImported()
+    {
+        QFETCH(QString, file);
+        QFile source(QStringLiteral(VELLMOOR_SOURCE_DIR "/") + file);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QVERIFY(!QString::fromUtf8(source.readAll()).contains(QLatin1String("Qt5Compat")));
+    }
+
     void kitColoursComeOnlyFromThePalette_data()
     {
         QTest::addColumn<QString>("file");

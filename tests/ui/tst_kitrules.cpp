@@ -151,6 +151,31 @@ private slots:
         QCOMPARE(KitRules::cornerRadius(240, 160, 50), 50.0);
     }
 
+    // A soft shadow's layers, all stacked, reach the shadow's own alpha, however many there are.
+    void stackedShadowLayersReachTheirTotal_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<double>("stacked");
+        QTest::newRow("one layer is the total") << 0.45 << 1 << 0.45;
+        QTest::newRow("eight layers") << 0.45 << 8 << 0.45;
+        QTest::newRow("two faint layers") << 0.25 << 2 << 0.25;
+        QTest::newRow("opaque stays opaque") << 1.0 << 8 << 1.0;
+        QTest::newRow("above one is clamped") << 1.5 << 4 << 1.0;
+        QTest::newRow("no layers, nothing") << 0.45 << 0 << 0.0;
+    }
+    void stackedShadowLayersReachTheirTotal()
+    {
+        QFETCH(double, total);
+        QFETCH(int, layers);
+        QFETCH(double, stacked);
+        const double each = KitRules::layerAlpha(total, layers);
+        double through = 1;
+        for (int i = 0; i < layers; ++i)
+            through *= 1 - each;
+        QVERIFY2(qAbs((1 - through) - stacked) < 1e-9, qPrintable(QString::number(1 - through)));
+    }
+
     void toggleTrackTapMovesKnobTwentyFourPoints()
     {
         ToggleSwitch toggle;

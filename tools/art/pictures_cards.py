@@ -308,6 +308,15 @@ def heart_frame():
     return p
 
 
+@picture("heartCard")
+def heart_card():
+    # The lavender face of the hearts pop-up, its gradient running from the top-right corner to the
+    # bottom-left one (the pop-up draws its soft shadow itself).
+    p = Pic(272, 166, "hc")
+    p.add(rect(0, 0, 272, 166, 44, fill=p.lin([(0, "#bac2ff"), (1, "#8a7ae8")], 272, 0, 0, 166)))
+    return p
+
+
 @picture("HeartBackground")
 def heart_background():
     p = Pic(252, 146, "hb")
