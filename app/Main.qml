@@ -26,6 +26,9 @@ Window {
                 anchors.fill: parent
                 source: Assets.image("backgroundImage")
                 fillMode: Image.PreserveAspectCrop
+                // Decoded at the drawn size, off the main thread: the first frame does not wait.
+                sourceSize: Qt.size(width, height)
+                asynchronous: true
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

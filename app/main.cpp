@@ -1,7 +1,11 @@
+#include "app/FirstFrame.h"
+#include "app/HeapTrimmer.h"
 #include "app/StartupProbe.h"
 #include "app/VellmoorApp.h"
 #include "match/GameCenterManager.h"
 #include "platform/gameservice/WebSocketGameService.h"
+#include "platform/reachability/DeferredReachabilitySource.h"
+#include "services/network/NetworkMonitor.h"
 #include "ui/Fonts.h"
 
 #include <QGuiApplication>
@@ -22,6 +26,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Vellmoor"));
 
     registerApplicationFonts();
+    // The reachability watch starts once the first frame is on screen (see below).
+    auto reachability = std::make_unique<reachability::DeferredReachabilitySource>(
+        &reachability::ReachabilitySource::makeDefault);
+    auto *heldReachability = reachability.get();
+    NetworkMonitor networkMonitor(std::move(reachability));
+    NetworkMonitor::setShared(&networkMonitor);
     // Online play talks to the game server named by the settings (a local one by default).
     gameservice::WebSocketGameService::installShared(&app);
     VellmoorApp vellmoor;
@@ -33,8 +43,15 @@ int main(int argc, char *argv[])
     if (!vellmoor.launch(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/app/Main.qml"))))
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    auto *manager = qobject_cast<GameCenterManager *>(vellmoor.gameCenterManager());
-    if (window && manager && StartupProbe::requested())
-        new StartupProbe(*window, *manager, &app);
-    return app.exec();
+    if (!window)
+        return 1;
+    afterFirstFrame(*window, [heldReachability] { heldReachability->release(); });
+    if (auto *manager = qobject_cast<GameCenterManager *>(vellmoor.gameCenterManager())) {
+        new HeapTrimmer(*manager, HeapTrimmer::trimHeap, &app);
+        if (StartupProbe::requested())
+            new StartupProbe(*window, *manager, &app);
+    }
+    const int status = app.exec();
+    NetworkMonitor::setShared(nullptr);
+    return status;
 }

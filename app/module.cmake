@@ -3,6 +3,8 @@ list(APPEND VELLMOOR_SOURCES
   app/VellmoorApp.h app/VellmoorApp.cpp
   app/OnlineEntry.h app/OnlineEntry.cpp
   app/StartupProbe.h app/StartupProbe.cpp
+  app/FirstFrame.h app/FirstFrame.cpp
+  app/HeapTrimmer.h app/HeapTrimmer.cpp
 )
 list(APPEND VELLMOOR_QML
   app/Main.qml

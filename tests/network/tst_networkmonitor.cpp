@@ -1,4 +1,5 @@
 #include "FakeReachabilitySource.h"
+#include "platform/reachability/DeferredReachabilitySource.h"
 #include "services/network/NetworkMonitor.h"
 
 #include <QtTest>
@@ -102,6 +103,50 @@ private slots:
         m_source->report(PathStatus::satisfied);
         deliver();
         QCOMPARE(next.calls, 1);
+    }
+
+    // The application's monitor waits for its first frame: the real source is made and started only
+    // when released, and its first usable report then reaches the delegate as usual.
+    void aDeferredSourceStartsTheRealOneWhenReleased()
+    {
+        FakeReachabilitySource *real = nullptr;
+        int made = 0;
+        auto deferred = std::make_unique<reachability::DeferredReachabilitySource>([&] {
+            ++made;
+            auto source = std::make_unique<FakeReachabilitySource>();
+            real = source.get();
+            return source;
+        });
+        auto *held = deferred.get();
+        NetworkMonitor monitor(std::move(deferred));
+        CountingDelegate delegate;
+        monitor.setDelegate(&delegate);
+        QCOMPARE(made, 0);
+
+        held->release();
+        held->release();
+        QCOMPARE(made, 1);
+        QCOMPARE(real->startCount, 1);
+        real->report(PathStatus::satisfied);
+        deliver();
+        QCOMPARE(delegate.calls, 1);
+    }
+
+    void aSourceReleasedBeforeItIsStartedStartsWithItsWatcher()
+    {
+        FakeReachabilitySource *real = nullptr;
+        reachability::DeferredReachabilitySource deferred([&] {
+            auto source = std::make_unique<FakeReachabilitySource>();
+            real = source.get();
+            return source;
+        });
+        deferred.release();
+        QCOMPARE(real->startCount, 0);
+        int reports = 0;
+        deferred.start([&reports](PathStatus) { ++reports; });
+        QCOMPARE(real->startCount, 1);
+        real->report(PathStatus::unsatisfied);
+        QCOMPARE(reports, 1);
     }
 };
 
