@@ -32,8 +32,10 @@ int main(int argc, char *argv[])
     auto *heldReachability = reachability.get();
     NetworkMonitor networkMonitor(std::move(reachability));
     NetworkMonitor::setShared(&networkMonitor);
-    // Online play talks to the game server named by the settings (a local one by default).
-    gameservice::WebSocketGameService::installShared(&app);
+    // Online play talks to the game server named by the settings (a local one by default); its link
+    // waits for the first frame too.
+    auto *gameService = gameservice::WebSocketGameService::installShared(&app);
+    gameService->holdLink();
     VellmoorApp vellmoor;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -45,7 +47,10 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
-    afterFirstFrame(*window, [heldReachability] { heldReachability->release(); });
+    afterFirstFrame(*window, [heldReachability, gameService] {
+        heldReachability->release();
+        gameService->releaseLink();
+    });
     if (auto *manager = qobject_cast<GameCenterManager *>(vellmoor.gameCenterManager())) {
         new HeapTrimmer(*manager, HeapTrimmer::trimHeap, &app);
         if (StartupProbe::requested())

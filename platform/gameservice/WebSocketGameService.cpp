@@ -2,6 +2,10 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QWebSocket>
+
+#include <utility>
+
 namespace gameservice {
 namespace {
 
@@ -18,35 +22,43 @@ bool usable(const QUrl &url)
 WebSocketGameService::WebSocketGameService(const QUrl &url, const QString &playerName, QObject *parent)
     : ProtocolGameService(playerName, parent)
     , m_url(url)
+{ }
+
+WebSocketGameService::~WebSocketGameService()
 {
-    m_socket.setMaxAllowedIncomingMessageSize(maxIncomingBytes);
-    m_socket.setMaxAllowedIncomingFrameSize(maxIncomingBytes);
-    connect(&m_socket, &QWebSocket::connected, this, [this] {
+    if (m_socket)
+        m_socket->disconnect(this);
+    shutDown();
+}
+
+QWebSocket &WebSocketGameService::socket()
+{
+    if (m_socket)
+        return *m_socket;
+    m_socket = std::make_unique<QWebSocket>();
+    m_socket->setMaxAllowedIncomingMessageSize(maxIncomingBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(maxIncomingBytes);
+    connect(m_socket.get(), &QWebSocket::connected, this, [this] {
         m_linkUp = true;
         m_lastHeard = Scheduler::shared().now();
         Scheduler::shared().cancel(m_keepAliveTask);
         m_keepAliveTask = Scheduler::shared().every(m_interval, this, [this] { keepAlive(); });
         linkOpened();
     });
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, [this](const QString &message) {
+    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString &message) {
         m_lastHeard = Scheduler::shared().now();
         linkReceived(message.toStdString());
     });
-    connect(&m_socket, &QWebSocket::pong, this, [this] { m_lastHeard = Scheduler::shared().now(); });
+    connect(m_socket.get(), &QWebSocket::pong, this, [this] { m_lastHeard = Scheduler::shared().now(); });
     // A failed attempt and a dropped link both end here.
-    connect(&m_socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+    connect(m_socket.get(), &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
         if (state != QAbstractSocket::UnconnectedState)
             return;
         m_linkUp = false;
         Scheduler::shared().cancel(m_keepAliveTask);
-        linkLost(m_socket.errorString());
+        linkLost(m_socket->errorString());
     });
-}
-
-WebSocketGameService::~WebSocketGameService()
-{
-    m_socket.disconnect(this);
-    shutDown();
+    return *m_socket;
 }
 
 QUrl WebSocketGameService::defaultUrl()
@@ -95,22 +107,46 @@ void WebSocketGameService::setKeepAlive(double interval, double deadline)
     m_deadline = deadline;
 }
 
+void WebSocketGameService::holdLink()
+{
+    m_held = true;
+}
+
+void WebSocketGameService::releaseLink()
+{
+    m_held = false;
+    if (std::exchange(m_openWanted, false))
+        socket().open(m_url);
+}
+
+void WebSocketGameService::dropConnection()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
 void WebSocketGameService::openLink()
 {
-    m_socket.open(m_url);
+    if (m_held) {
+        m_openWanted = true;
+        return;
+    }
+    socket().open(m_url);
 }
 
 void WebSocketGameService::sendOnLink(const std::string &text)
 {
-    if (m_linkUp)
-        m_socket.sendTextMessage(QString::fromStdString(text));
+    if (m_linkUp && m_socket)
+        m_socket->sendTextMessage(QString::fromStdString(text));
 }
 
 void WebSocketGameService::closeLink()
 {
     Scheduler::shared().cancel(m_keepAliveTask);
     m_linkUp = false;
-    m_socket.abort(); // the service is already closed, so the state change reports nothing
+    m_openWanted = false;
+    if (m_socket)
+        m_socket->abort(); // the service is already closed, so the state change reports nothing
 }
 
 QString WebSocketGameService::unreachableDescription(const QString &why) const
@@ -122,13 +158,13 @@ QString WebSocketGameService::unreachableDescription(const QString &why) const
 // has silently died (a sleeping laptop, a pulled cable).
 void WebSocketGameService::keepAlive()
 {
-    if (!m_linkUp)
+    if (!m_linkUp || !m_socket)
         return;
     if (Scheduler::shared().now() - m_lastHeard > m_deadline) {
-        m_socket.abort();
+        m_socket->abort();
         return;
     }
-    m_socket.ping();
+    m_socket->ping();
 }
 
 } // namespace gameservice

@@ -3,7 +3,10 @@
 #include "platform/gameservice/ProtocolGameService.h"
 
 #include <QUrl>
-#include <QWebSocket>
+
+#include <memory>
+
+class QWebSocket;
 
 namespace gameservice {
 
@@ -30,7 +33,13 @@ public:
     // A link is given up when nothing arrives for `deadline` seconds; pings go out every `interval`.
     void setKeepAlive(double interval, double deadline);
     // Drops the connection at once, as a lost network would (tests).
-    void dropConnection() { m_socket.abort(); }
+    void dropConnection();
+
+    // While held, a link the service asks for waits; releasing opens it. The application holds the
+    // link until its first frame is on screen: making the socket loads the TLS libraries (about
+    // 14 ms and 4 MB), which the first frame should not wait for.
+    void holdLink();
+    void releaseLink();
 
 protected:
     void openLink() override;
@@ -40,10 +49,14 @@ protected:
 
 private:
     void keepAlive();
+    // The socket, made on first use.
+    QWebSocket &socket();
 
     QUrl m_url;
-    QWebSocket m_socket;
+    std::unique_ptr<QWebSocket> m_socket;
     bool m_linkUp = false;
+    bool m_held = false;
+    bool m_openWanted = false;
     double m_interval = 2.0;
     double m_deadline = 6.0;
     double m_lastHeard = 0;

@@ -4,7 +4,9 @@
 #include "platform/gameservice/WebSocketGameService.h"
 #include "server/WebSocketServer.h"
 
+#include <QFile>
 #include <QTest>
+#include <QWebSocket>
 
 using namespace gameservice;
 using scenario::Device;
@@ -30,7 +32,45 @@ private:
         return QTest::qWaitFor(done, static_cast<int>(seconds * 1000));
     };
 
+    static bool tlsLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libssl");
+    }
+
 private slots:
+    // First, while nothing has loaded the TLS libraries yet: the service loads them (they come with
+    // its socket) only when its link opens.
+    void theServiceLoadsTlsOnlyWithItsLink()
+    {
+        if (tlsLoaded())
+            QSKIP("the TLS libraries were loaded before the test");
+        WebSocketGameService ada(urlOf(47631), QStringLiteral("Ada"));
+        ada.holdLink();
+        Device a { &ada };
+        a.signIn();
+        QVERIFY(!tlsLoaded());
+    }
+
+    void aHeldLinkOpensWhenReleased()
+    {
+        WebSocketServer server(quickLimits());
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        WebSocketGameService ada(urlOf(server.port()), QStringLiteral("Ada"));
+        WebSocketGameService bob(urlOf(server.port()), QStringLiteral("Bob"));
+        ada.holdLink();
+        Device a { &ada };
+        Device b { &bob };
+        a.signIn();
+        b.signIn();
+        // Bob, asked at the same moment, gets all the way in while Ada's link waits.
+        QVERIFY(wait([&] { return b.heard.signIns == 1; }, 5));
+        QCOMPARE(a.heard.signIns, 0);
+        QCOMPARE(server.sessionCount(), 1u);
+        ada.releaseLink();
+        QVERIFY(wait([&] { return a.heard.signIns == 1; }, 5));
+    }
+
     void searchPlayAndLoseOpponent()
     {
         WebSocketServer server(quickLimits());
