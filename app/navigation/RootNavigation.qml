@@ -4,7 +4,8 @@ import Vellmoor
 
 // The application's stack of screens over the menu, driven by the match state's path. Which
 // screen each destination opens is decided here and nowhere else: `screenFor` names the screen,
-// `propertiesFor` hands it what it needs. Going home is an empty path.
+// `propertiesFor` hands it what it needs. Going home is an empty path. Screens are named by address,
+// so each is compiled and built when it first opens, not with the menu.
 StackView {
     id: stack
 
@@ -14,9 +15,9 @@ StackView {
     function screenFor(entry) {
         switch (entry.destination) {
         case Destination.TutorialPage:
-            return tutorialScreen
+            return Qt.resolvedUrl("../../menu/TutorialView.qml")
         case Destination.GamePage:
-            return gameScreen
+            return Qt.resolvedUrl("../../game/GameView.qml")
         }
         return null
     }
@@ -67,14 +68,4 @@ StackView {
     }
 
     Component.onCompleted: follower.follow()
-
-    Component {
-        id: gameScreen
-        GameView {}
-    }
-
-    Component {
-        id: tutorialScreen
-        TutorialView {}
-    }
 }
