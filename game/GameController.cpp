@@ -220,6 +220,8 @@ void GameController::handleAppear()
     m_manager->startTurnTimer(m_gameType);
     m_manager->setRemainingTime(turnSeconds);
     m_manager->setBoard(m_board.get());
+    // A new game (also the next level) starts without conversions left from the one before.
+    m_manager->clearPendingConversions();
     m_manager->setIsQuitGame(false);
     SoundManager::shared().setMusicVolume(inGameMusicVolume);
     m_manager->setIsPaused(false);
@@ -244,6 +246,7 @@ void GameController::handleDisappear()
     m_manager->setCurrentPlayer(CellState::player1);
     m_manager->setRemainingTime(turnSeconds);
     m_manager->setIsQuitGame(true);
+    m_manager->clearPendingConversions();
     SoundManager::shared().setMusicVolume(1.0);
 }
 
@@ -474,6 +477,8 @@ void GameController::restartGame()
 {
     ++m_gameGeneration;
     m_board->resetBoard();
+    if (m_manager)
+        m_manager->clearPendingConversions();
     m_manager->setIsPaused(!m_manager->isPaused());
     m_manager->setCurrentPlayer(CellState::player1);
     m_manager->setRemainingTime(turnSeconds);

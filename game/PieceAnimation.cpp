@@ -1,17 +1,21 @@
 #include "game/PieceAnimation.h"
 
-namespace {
-PieceAnimation restingAnimation(CellState player, bool selected)
+PieceAnimation restingPicture(CellState state, bool selected, bool everConverted)
 {
-    if (player == CellState::player1)
-        return selected ? PieceAnimation { QStringLiteral("redActiveAnimation"), true, false }
-                        : PieceAnimation { QStringLiteral("redNonActiveAnimation"), false, false };
-    if (player == CellState::player2)
-        return selected ? PieceAnimation { QStringLiteral("gemBlue-select"), true, false }
-                        : PieceAnimation { QStringLiteral("gemBlue-deselect"), false, false };
+    if (state == CellState::player1) {
+        if (selected)
+            return { QStringLiteral("redActiveAnimation"), true, false };
+        return { everConverted ? QStringLiteral("redDefault") : QStringLiteral("redNonActiveAnimation"),
+            false, false };
+    }
+    if (state == CellState::player2) {
+        if (selected)
+            return { QStringLiteral("gemBlue-select"), true, false };
+        return { everConverted ? QStringLiteral("blueDefault") : QStringLiteral("gemBlue-deselect"), false,
+            false };
+    }
     return {};
 }
-} // namespace
 
 PieceAnimation pieceAnimation(
     CellState player, bool selected, std::optional<CellState> pendingConversionBy, bool everConverted)
@@ -24,12 +28,5 @@ PieceAnimation pieceAnimation(
             return { QStringLiteral("blueToRed"), false, true };
         return {};
     }
-    if (everConverted && !selected) {
-        if (player == CellState::player1)
-            return { QStringLiteral("redDefault"), false, false };
-        if (player == CellState::player2)
-            return { QStringLiteral("blueDefault"), false, false };
-        return {};
-    }
-    return restingAnimation(player, selected);
+    return restingPicture(player, selected, everConverted);
 }

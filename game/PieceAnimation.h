@@ -16,5 +16,9 @@ struct PieceAnimation
     bool isConversion = false; // its end drops the cell's pending conversion
 };
 
+// What a cell shows at rest: follows from its state alone (the record of conversions only picks
+// between two looks of the same side), so the colour that stays never depends on an animation.
+PieceAnimation restingPicture(CellState state, bool selected, bool everConverted);
+
 PieceAnimation pieceAnimation(
     CellState player, bool selected, std::optional<CellState> pendingConversionBy, bool everConverted);

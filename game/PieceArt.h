@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Scheduler.h"
+
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -11,6 +14,11 @@ class GameCenterManager;
 
 // What each cell of the game board draws: its background picture, drawn once per cell for the life
 // of the screen, and the animation of its piece, looked up in the match state's conversion lists.
+//
+// A pending conversion ends when its animation reports its end or, at the latest, when the
+// animation's length has passed on the scheduler: an animation that is replaced, restarted or
+// starved of frames never reports, and a pending entry left behind would decide the cell's
+// picture for the rest of the run.
 class PieceArt : public QObject
 {
     Q_OBJECT
@@ -26,12 +34,29 @@ public:
     void setCellCount(int count);
     int revision() const { return m_revision; }
 
+    // Seconds a conversion animation plays.
+    static double conversionSeconds();
+
     // "Unselected cell 1" to "Unselected cell 4", drawn when the board was made.
     Q_INVOKABLE QString cellPicture(int index) const;
-    // {name, fast, conversion} for the piece of `player` (a cell state value) on (row, col).
+    // {name, fast, conversion, serial} for the piece of `player` (a cell state value) on (row, col).
+    // `serial` names the pending conversion being shown, so that the next one on the same cell
+    // starts its own animation even when it looks the same.
     Q_INVOKABLE QVariantMap animationFor(int row, int col, int player, bool selected) const;
-    // The cell's conversion animation has ended: its first pending entry goes.
-    Q_INVOKABLE void conversionFinished(int row, int col);
+    // The conversion animation shown with `serial` has ended: the cell's first pending entry goes,
+    // unless it has already gone.
+    Q_INVOKABLE void conversionFinished(int row, int col, int serial);
+
+private:
+    struct Deadline
+    {
+        int serial = 0;
+        Scheduler::TaskId task = 0;
+    };
+
+    void followPendingConversions();
+    void finishConversion(int row, int col);
+    static int keyOf(qint64 row, qint64 col) { return int(row) * 1024 + int(col); }
 
 signals:
     void revisionChanged();
@@ -39,5 +64,8 @@ signals:
 private:
     QPointer<GameCenterManager> m_manager;
     std::vector<int> m_pictures;
+    // The first pending conversion of each cell, with the step that ends it in time.
+    QHash<int, Deadline> m_deadlines;
+    int m_nextSerial = 1;
     int m_revision = 0;
 };

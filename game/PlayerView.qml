@@ -2,7 +2,8 @@ import QtQuick
 import Vellmoor
 
 // The piece of one cell: an animation chosen by side, selection and pending conversion. A changed
-// choice starts a new animation from its beginning; an unchanged one keeps playing.
+// choice starts a new animation from its beginning; an unchanged one keeps playing. Each pending
+// conversion is its own choice, so two in a row on one cell each play and each end.
 Item {
     id: root
 
@@ -13,8 +14,10 @@ Item {
     property PieceArt art
 
     readonly property var choice: art ? (art.revision, art.animationFor(cellRow, cellCol, player, selected))
-                                      : ({ "name": "", "fast": false, "conversion": false })
-    readonly property string choiceKey: choice.name + "|" + choice.fast + "|" + choice.conversion
+                                      : ({ "name": "", "fast": false, "conversion": false, "serial": 0 })
+    readonly property string choiceKey: choice.name + "|" + choice.fast + "|" + choice.conversion + "|" + choice.serial
+    // The animation on show, for tests and tools that look at what the cell draws.
+    readonly property string shownAnimation: loader.item ? loader.item.animationName : ""
 
     onChoiceKeyChanged: restart()
     Component.onCompleted: restart()
@@ -34,13 +37,14 @@ Item {
         id: animationComponent
         LottieView {
             readonly property bool conversion: root.choice.conversion
+            readonly property int serial: root.choice.serial
             animationName: root.choice.name
             ifActive: root.choice.fast
             contentMode: false
             isLoop: false
             onPlayedToEnd: {
                 if (conversion && root.art)
-                    root.art.conversionFinished(root.cellRow, root.cellCol)
+                    root.art.conversionFinished(root.cellRow, root.cellCol, serial)
             }
         }
     }

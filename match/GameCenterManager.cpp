@@ -200,6 +200,14 @@ void GameCenterManager::removeConvertedCell(qint64 row, qint64 col, int byPlayer
         emit convertedCellsChanged();
 }
 
+void GameCenterManager::clearPendingConversions()
+{
+    if (m_convertedCells.isEmpty())
+        return;
+    m_convertedCells.clear();
+    emit convertedCellsChanged();
+}
+
 bool GameCenterManager::isPendingConversion(qint64 row, qint64 col) const
 {
     return std::any_of(m_convertedCells.cbegin(), m_convertedCells.cend(),

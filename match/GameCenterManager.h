@@ -108,6 +108,9 @@ public:
     // A cell view calls this when the conversion animation of its cell has ended.
     Q_INVOKABLE void removeConvertedCell(qint64 row, qint64 col, int byPlayer);
     Q_INVOKABLE bool isPendingConversion(qint64 row, qint64 col) const;
+    // Drops every conversion still to be animated (a new game, a replay, leaving the screen); the
+    // record of all conversions stays.
+    void clearPendingConversions();
 
     int achievedLevel() const { return m_achievedLevel; }
     void setAchievedLevel(int level);

@@ -31,8 +31,10 @@ void LottiePlayback::begin(const QString &name, double speed, bool loopsForever)
         m_width = info.width;
         m_height = info.height;
         m_frameRate = int(std::lround(info.frameRate * speed));
+        m_duration = m_frameRate > 0 ? info.frameCount() / double(m_frameRate) : 0;
     }
     emit startedChanged();
+    emit runningChanged();
 }
 
 void LottiePlayback::playerFinished()
@@ -40,5 +42,6 @@ void LottiePlayback::playerFinished()
     if (!m_started || m_source.isEmpty() || m_loopsForever || m_completed)
         return;
     m_completed = true;
+    emit runningChanged();
     emit playedToEnd();
 }

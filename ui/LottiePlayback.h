@@ -17,6 +17,10 @@ class LottiePlayback : public QObject
     Q_PROPERTY(int frameRate READ frameRate NOTIFY startedChanged)
     Q_PROPERTY(int loops READ loops NOTIFY startedChanged)
     Q_PROPERTY(bool loopsForever READ loopsForever NOTIFY startedChanged)
+    // A finite animation that has started and not yet reported its end, and how long one pass
+    // takes at its speed (tests wait for stillness with these).
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY startedChanged)
 
 public:
     enum LoopMode { PlayOnce, Loop };
@@ -48,9 +52,12 @@ public:
     int loops() const { return m_loopsForever ? infiniteLoops : 1; }
     bool loopsForever() const { return m_loopsForever; }
     bool hasCompleted() const { return m_completed; }
+    double duration() const { return m_duration; }
+    bool running() const { return m_started && !m_source.isEmpty() && !m_loopsForever && !m_completed; }
 
 signals:
     void startedChanged();
+    void runningChanged();
     // Played to its end; never for a looping animation, at most once per view.
     void playedToEnd();
 
@@ -64,4 +71,5 @@ private:
     double m_width = 0;
     double m_height = 0;
     int m_frameRate = 0;
+    double m_duration = 0;
 };

@@ -3,6 +3,7 @@
 #include "game/CountDown.h"
 #include "app/navigation/Destination.h"
 #include "game/PauseMenu.h"
+#include "game/PieceArt.h"
 #include "game/ResultOverlay.h"
 
 #include <QSignalSpy>
@@ -203,6 +204,66 @@ private slots:
         QCOMPARE(entry.col, 2);
         QCOMPARE(entry.byPlayer, CellState::player1);
         QCOMPARE(f.manager.previouslyConvertedCells().size(), 1);
+    }
+
+    // No animation runs here, so nothing reports an end: every pending conversion still goes
+    // when its animation's length has passed, one after the other on the same cell.
+    void pendingConversionsEndInTimeWithoutTheAnimation()
+    {
+        GameFixture f;
+        GameController game;
+        f.openLevel(game, GameLevel::level1_1);
+        f.finishCountdown();
+        PieceArt &art = *game.art();
+        const double length = PieceArt::conversionSeconds();
+        QCOMPARE(length, 0.5);
+
+        f.manager.appendConvertedCell({ 2, 1, CellState::player2 });
+        f.manager.appendConvertedCell({ 2, 1, CellState::player1 }); // turned back at once
+        f.manager.appendConvertedCell({ 3, 0, CellState::player2 });
+        const int firstSerial = art.animationFor(2, 1, 1, false).value("serial").toInt();
+        QCOMPARE(art.animationFor(2, 1, 1, false).value("name").toString(), QString("redToBlue"));
+        f.clock->advance(length - 0.05);
+        QCOMPARE(f.manager.convertedCells().size(), 3);
+        f.clock->advance(0.06);
+        // The first entry of each cell went; the turn-back now has its own serial and time.
+        QCOMPARE(f.manager.convertedCells(), QList<ConvertedCell>({ { 2, 1, CellState::player1 } }));
+        const QVariantMap second = art.animationFor(2, 1, 1, false);
+        QCOMPARE(second.value("name").toString(), QString("blueToRed"));
+        QVERIFY(second.value("serial").toInt() != firstSerial);
+
+        // The first animation's end, reported late, does not take the second entry.
+        art.conversionFinished(2, 1, firstSerial);
+        QCOMPARE(f.manager.convertedCells().size(), 1);
+        art.conversionFinished(2, 1, second.value("serial").toInt());
+        QVERIFY(f.manager.convertedCells().isEmpty());
+        QCOMPARE(art.animationFor(2, 1, 1, false).value("name").toString(), QString("redDefault"));
+        QCOMPARE(f.manager.previouslyConvertedCells().size(), 3);
+        f.clock->advance(length); // its deadline went with it
+        QVERIFY(f.manager.convertedCells().isEmpty());
+    }
+
+    void pendingConversionsAreDroppedOnReplayNewGameAndLeaving()
+    {
+        GameFixture f;
+        const auto pending = [&f] {
+            f.manager.appendConvertedCell({ 0, 2, CellState::player1 });
+            QVERIFY(!f.manager.convertedCells().isEmpty());
+        };
+        GameController game;
+        f.openLevel(game, GameLevel::level1_1);
+        f.finishCountdown();
+        pending();
+        game.restartGame();
+        QVERIFY(f.manager.convertedCells().isEmpty());
+        pending();
+        game.handleDisappear();
+        QVERIFY(f.manager.convertedCells().isEmpty());
+        pending();
+        GameController next; // the next level, or a new game
+        f.openLevel(next, GameLevel::level1_2);
+        QVERIFY(f.manager.convertedCells().isEmpty());
+        QCOMPARE(f.manager.previouslyConvertedCells().size(), 3);
     }
 
     void pauseStopsTheClockAndReplayStartsAgain()

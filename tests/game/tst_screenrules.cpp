@@ -261,6 +261,41 @@ private slots:
         QCOMPARE(animation.isConversion, conversion);
     }
 
+    // What a cell shows at rest follows its state; the record of conversions only picks between
+    // the two looks of the same side.
+    void restingPictures_data()
+    {
+        QTest::addColumn<CellState>("state");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("everConverted");
+        QTest::addColumn<QString>("name");
+        const struct
+        {
+            CellState state;
+            QString plain, converted, selected;
+        } sides[] = {
+            { CellState::player1, "redNonActiveAnimation", "redDefault", "redActiveAnimation" },
+            { CellState::player2, "gemBlue-deselect", "blueDefault", "gemBlue-select" },
+            { CellState::empty, "", "", "" },
+            { CellState::obstacle, "", "", "" },
+        };
+        for (const auto &side : sides) {
+            const int value = rawValue(side.state);
+            QTest::addRow("%d", value) << side.state << false << false << side.plain;
+            QTest::addRow("%d converted", value) << side.state << false << true << side.converted;
+            QTest::addRow("%d selected", value) << side.state << true << false << side.selected;
+            QTest::addRow("%d selected converted", value) << side.state << true << true << side.selected;
+        }
+    }
+    void restingPictures()
+    {
+        QFETCH(CellState, state);
+        QFETCH(bool, selected);
+        QFETCH(bool, everConverted);
+        QFETCH(QString, name);
+        QCOMPARE(restingPicture(state, selected, everConverted).name, name);
+    }
+
     void resultCards_data()
     {
         QTest::addColumn<bool>("levelCard");
