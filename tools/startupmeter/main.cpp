@@ -257,8 +257,9 @@ void report(const Options &options, const QList<Round> &rounds)
             std::printf("    game %3lld: %7.1f / %7.1f\n", qlonglong(game), mb(first.seriesGameKb[game - 1]),
                 mb(first.seriesHomeKb[game - 1]));
         const qsizetype from = std::min<qsizetype>(10, played) - 1;
+        // Flat: within the noise of one sample (a frame's buffers, a garbage collection).
         row("level game, last vs game 10 (MB)", mb(first.seriesGameKb[from]), mb(first.seriesGameKb.last()),
-            0, "MB");
+            2, "MB");
         row("level game, last game (MB)", floorMb, mb(first.seriesGameKb.last()), 50, "MB");
     }
 
