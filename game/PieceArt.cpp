@@ -23,49 +23,80 @@ double PieceArt::conversionSeconds()
 
 void PieceArt::setGameCenterManager(GameCenterManager *manager)
 {
-    if (m_manager)
-        disconnect(m_manager, nullptr, this, nullptr);
-    m_manager = manager;
-    if (manager) {
-        const auto bump = [this] {
-            ++m_revision;
-            emit revisionChanged();
-        };
-        connect(manager, &GameCenterManager::convertedCellsChanged, this, [this, bump] {
-            followPendingConversions();
-            bump();
-        });
-        connect(manager, &GameCenterManager::previouslyConvertedCellsChanged, this, bump);
+    if (!manager) {
+        setConversionLists(nullptr, {});
+        return;
     }
+    setConversionLists(manager,
+        { [manager] { return manager->convertedCells(); },
+            [manager] { return manager->previouslyConvertedCells(); },
+            [manager](const ConvertedCell &entry) {
+                manager->removeConvertedCell(entry.row, entry.col, rawValue(entry.byPlayer));
+            } });
+    connect(manager, &GameCenterManager::convertedCellsChanged, this, &PieceArt::pendingConversionsChanged);
+    connect(manager, &GameCenterManager::previouslyConvertedCellsChanged, this,
+        &PieceArt::recordedConversionsChanged);
+}
+
+void PieceArt::setConversionLists(QObject *owner, ConversionLists lists)
+{
+    if (m_listsOwner)
+        disconnect(m_listsOwner, nullptr, this, nullptr);
+    m_listsOwner = owner;
+    m_lists = owner ? std::move(lists) : ConversionLists {};
     followPendingConversions();
+    bumpRevision();
+}
+
+void PieceArt::pendingConversionsChanged()
+{
+    followPendingConversions();
+    bumpRevision();
+}
+
+void PieceArt::recordedConversionsChanged()
+{
+    bumpRevision();
+}
+
+void PieceArt::bumpRevision()
+{
     ++m_revision;
     emit revisionChanged();
 }
 
+QList<ConvertedCell> PieceArt::pending() const
+{
+    return m_listsOwner && m_lists.pending ? m_lists.pending() : QList<ConvertedCell> {};
+}
+
+QList<ConvertedCell> PieceArt::recorded() const
+{
+    return m_listsOwner && m_lists.recorded ? m_lists.recorded() : QList<ConvertedCell> {};
+}
+
 void PieceArt::followPendingConversions()
 {
-    QSet<int> pending;
-    if (m_manager) {
-        for (const ConvertedCell &entry : m_manager->convertedCells()) {
-            const int key = keyOf(entry.row, entry.col);
-            if (pending.contains(key))
-                continue;
-            pending.insert(key);
-            if (m_deadlines.contains(key))
-                continue;
-            const int serial = m_nextSerial++;
-            const int row = int(entry.row), col = int(entry.col);
-            const Scheduler::TaskId task
-                = Scheduler::shared().after(conversionSeconds(), this, [this, key, serial, row, col] {
-                      if (m_deadlines.value(key).serial == serial)
-                          finishConversion(row, col);
-                  });
-            m_deadlines.insert(key, { serial, task });
-        }
+    QSet<int> waiting;
+    for (const ConvertedCell &entry : pending()) {
+        const int key = keyOf(entry.row, entry.col);
+        if (waiting.contains(key))
+            continue;
+        waiting.insert(key);
+        if (m_deadlines.contains(key))
+            continue;
+        const int serial = m_nextSerial++;
+        const int row = int(entry.row), col = int(entry.col);
+        const Scheduler::TaskId task
+            = Scheduler::shared().after(conversionSeconds(), this, [this, key, serial, row, col] {
+                  if (m_deadlines.value(key).serial == serial)
+                      finishConversion(row, col);
+              });
+        m_deadlines.insert(key, { serial, task });
     }
     // Entries cleared from outside take their deadlines with them.
     for (auto it = m_deadlines.begin(); it != m_deadlines.end();) {
-        if (pending.contains(it.key())) {
+        if (waiting.contains(it.key())) {
             ++it;
             continue;
         }
@@ -91,18 +122,16 @@ QVariantMap PieceArt::animationFor(int row, int col, int player, bool selected) 
 {
     std::optional<CellState> pendingBy;
     bool everConverted = false;
-    if (m_manager) {
-        for (const ConvertedCell &entry : m_manager->convertedCells()) {
-            if (entry.row == row && entry.col == col) {
-                pendingBy = entry.byPlayer;
-                break;
-            }
+    for (const ConvertedCell &entry : pending()) {
+        if (entry.row == row && entry.col == col) {
+            pendingBy = entry.byPlayer;
+            break;
         }
-        for (const ConvertedCell &entry : m_manager->previouslyConvertedCells()) {
-            if (entry.row == row && entry.col == col) {
-                everConverted = true;
-                break;
-            }
+    }
+    for (const ConvertedCell &entry : recorded()) {
+        if (entry.row == row && entry.col == col) {
+            everConverted = true;
+            break;
         }
     }
     const PieceAnimation animation = pieceAnimation(
@@ -128,12 +157,12 @@ void PieceArt::finishConversion(int row, int col)
         Scheduler::shared().cancel(deadline->task);
         m_deadlines.erase(deadline);
     }
-    if (!m_manager)
+    if (!m_listsOwner || !m_lists.removePending)
         return;
-    for (const ConvertedCell &entry : m_manager->convertedCells()) {
+    for (const ConvertedCell &entry : pending()) {
         if (entry.row == row && entry.col == col) {
-            // Its change signal brings the cell's next pending entry, if any, its own deadline.
-            m_manager->removeConvertedCell(row, col, rawValue(entry.byPlayer));
+            // Its change report brings the cell's next pending entry, if any, its own deadline.
+            m_lists.removePending(entry);
             return;
         }
     }

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "match/ConvertedCell.h"
 #include "platform/Scheduler.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <vector>
 
 class GameCenterManager;
 
 // What each cell of the game board draws: its background picture, drawn once per cell for the life
-// of the screen, and the animation of its piece, looked up in the match state's conversion lists.
+// of the screen, and the animation of its piece, looked up in two conversion lists: those of the
+// match state for a game, or another pair (the tutorial keeps its own).
 //
 // A pending conversion ends when its animation reports its end or, at the latest, when the
 // animation's length has passed on the scheduler: an animation that is replaced, restarted or
@@ -30,7 +34,22 @@ class PieceArt : public QObject
 public:
     explicit PieceArt(QObject *parent = nullptr);
 
+    // The pending conversions and the record of every conversion, read afresh at each use.
+    struct ConversionLists
+    {
+        std::function<QList<ConvertedCell>()> pending;
+        std::function<QList<ConvertedCell>()> recorded;
+        // Drops that one pending entry; its owner then tells of the change.
+        std::function<void(const ConvertedCell &)> removePending;
+    };
+
+    // The match state's lists.
     void setGameCenterManager(GameCenterManager *manager);
+    // Lists kept by `owner`, for as long as it lives. The owner reports every change of a list
+    // through pendingConversionsChanged() or recordedConversionsChanged().
+    void setConversionLists(QObject *owner, ConversionLists lists);
+    void pendingConversionsChanged();
+    void recordedConversionsChanged();
     void setCellCount(int count);
     int revision() const { return m_revision; }
 
@@ -55,6 +74,9 @@ private:
     };
 
     void followPendingConversions();
+    void bumpRevision();
+    QList<ConvertedCell> pending() const;
+    QList<ConvertedCell> recorded() const;
     void finishConversion(int row, int col);
     static int keyOf(qint64 row, qint64 col) { return int(row) * 1024 + int(col); }
 
@@ -62,7 +84,8 @@ signals:
     void revisionChanged();
 
 private:
-    QPointer<GameCenterManager> m_manager;
+    QPointer<QObject> m_listsOwner;
+    ConversionLists m_lists;
     std::vector<int> m_pictures;
     // The first pending conversion of each cell, with the step that ends it in time.
     QHash<int, Deadline> m_deadlines;

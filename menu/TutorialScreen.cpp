@@ -16,6 +16,14 @@ TutorialScreen::TutorialScreen(QObject *parent)
     , m_art(new PieceArt(this))
 {
     m_art->setCellCount(TutorialViewModel::boardRows * TutorialViewModel::boardCols);
+    TutorialViewModel *model = m_viewModel;
+    m_art->setConversionLists(model,
+        { [model] { return model->convertedPieces(); },
+            [model] { return model->previouslyConvertedPieces(); },
+            [model](const ConvertedCell &entry) { model->removeConvertedPiece(entry); } });
+    connect(model, &TutorialViewModel::convertedPiecesChanged, m_art, &PieceArt::pendingConversionsChanged);
+    connect(model, &TutorialViewModel::previouslyConvertedPiecesChanged, m_art,
+        &PieceArt::recordedConversionsChanged);
     connect(m_viewModel, &TutorialViewModel::stepChanged, this, &TutorialScreen::textsChanged);
     connect(m_viewModel, &TutorialViewModel::taskDoneChanged, this, &TutorialScreen::textsChanged);
     connect(m_viewModel, &TutorialViewModel::navigateToGameChanged, this, &TutorialScreen::openLinkedGame);

@@ -48,6 +48,12 @@ QVariantList TutorialViewModel::previouslyConvertedPiecesList() const
     return toVariantList(m_previouslyConvertedPieces);
 }
 
+void TutorialViewModel::removeConvertedPiece(const ConvertedCell &entry)
+{
+    if (m_convertedPieces.removeOne(entry))
+        emit convertedPiecesChanged();
+}
+
 void TutorialViewModel::setSelectedCell(std::optional<Cell> cell)
 {
     if (m_selectedCell == cell)

@@ -70,6 +70,8 @@ public:
     }
     const QList<ConvertedCell> &convertedPieces() const { return m_convertedPieces; }
     const QList<ConvertedCell> &previouslyConvertedPieces() const { return m_previouslyConvertedPieces; }
+    // A cell's conversion animation has ended: that one pending entry goes.
+    void removeConvertedPiece(const ConvertedCell &entry);
     QVariantList convertedPiecesList() const;
     QVariantList previouslyConvertedPiecesList() const;
     bool taskDone() const { return m_taskDone; }
