@@ -62,65 +62,6 @@ public:
         return nullptr;
     }
 
-    // The side a cell draws: the animation its piece plays, or empty when no piece shows.
-    // Conversions count as the side they end on.
-    CellState drawnSide(int row, int col) const
-    {
-        QQuickItem *cell = cellView(row, col);
-        if (!cell || !cell->isVisible())
-            return CellState::empty;
-        for (QQuickItem *layer : cell->childItems()) {
-            QQuickItem *piece = layer->childItems().isEmpty() ? nullptr : layer->childItems().first();
-            if (!piece || !piece->property("choice").isValid())
-                continue;
-            if (layer->opacity() <= 0)
-                return CellState::empty;
-            const QString name = piece->property("choice").toMap().value(QStringLiteral("name")).toString();
-            if (name.isEmpty())
-                return CellState::empty;
-            if (name == QLatin1String("blueToRed") || name.startsWith(QLatin1String("red")))
-                return CellState::player1;
-            return CellState::player2;
-        }
-        return CellState::empty;
-    }
-    // Whether some cell still plays a conversion.
-    bool converting() const
-    {
-        for (int row = 0; row < model->board()->rows(); ++row) {
-            for (int col = 0; col < model->board()->cols(); ++col) {
-                QQuickItem *cell = cellView(row, col);
-                for (QQuickItem *layer : cell ? cell->childItems() : QList<QQuickItem *> {}) {
-                    QQuickItem *piece = layer->childItems().isEmpty() ? nullptr : layer->childItems().first();
-                    if (piece
-                        && piece->property("choice").toMap().value(QStringLiteral("conversion")).toBool())
-                        return true;
-                }
-            }
-        }
-        return false;
-    }
-    // The cells whose drawing differs from the board, as "row,col: drawn/board"; empty when they agree.
-    QStringList differences() const
-    {
-        QStringList found;
-        for (int row = 0; row < model->board()->rows(); ++row) {
-            for (int col = 0; col < model->board()->cols(); ++col) {
-                CellState board = model->board()->cellAt(row, col);
-                if (board == CellState::obstacle)
-                    board = CellState::empty;
-                const CellState drawn = drawnSide(row, col);
-                if (drawn != board)
-                    found << QStringLiteral("%1,%2: %3/%4")
-                                 .arg(row)
-                                 .arg(col)
-                                 .arg(rawValue(drawn))
-                                 .arg(rawValue(board));
-            }
-        }
-        return found;
-    }
-
     QPoint cellCentre(int row, int col) const
     {
         QQuickItem *cell = slot(row, col);

@@ -18,6 +18,18 @@ class TutorialScreenTest : public QObject
     Q_OBJECT
 
 private:
+    // The animation the piece of a cell plays.
+    static QString pieceAnimation(TutorialDriver &tutorial, int row, int col)
+    {
+        for (QQuickItem *layer : tutorial.cellView(row, col)->childItems()) {
+            for (QQuickItem *piece : layer->childItems()) {
+                if (piece->property("choice").isValid())
+                    return piece->property("choice").toMap().value("name").toString();
+            }
+        }
+        return {};
+    }
+
     // The guide of the current step is up; its button hides it and frees the board.
     static void readGuide(TutorialDriver &tutorial, SteppedAnimationDriver &frames, const char *titleKey)
     {
@@ -123,6 +135,12 @@ private slots:
         QCOMPARE(f.sounds(), QStringList({ "move.wav", "convert.wav" }));
         QCOMPARE(f.notifications(), QStringList { "success" });
         QCOMPARE(tutorial.model->board()->cellAt(5, 2), CellState::player1);
+        // The converted gem plays its change of side from the tutorial's own list, which it leaves
+        // when the change is over.
+        QCOMPARE(pieceAnimation(tutorial, 5, 2), QString("blueToRed"));
+        f.clock->advance(0.5);
+        QVERIFY(tutorial.model->convertedPieces().isEmpty());
+        QCOMPARE(pieceAnimation(tutorial, 5, 2), QString("redDefault"));
         QCOMPARE(tutorial.text("tutorialSubtitle"), localized("YOU_TURNED_BLUE_RED", "en"));
         next(f, tutorial, frames);
 
