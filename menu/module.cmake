@@ -25,3 +25,10 @@ list(APPEND VELLMOOR_QML
   menu/CardShadow.qml
   menu/CreditView.qml
 )
+# Main menu.
+list(APPEND VELLMOOR_SOURCES
+  menu/MenuController.h menu/MenuController.cpp
+)
+list(APPEND VELLMOOR_QML
+  menu/MenuView.qml
+)

@@ -42,10 +42,7 @@ public:
                                                 : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
-        for (QQuickItem *child : window->contentItem()->childItems()) {
-            if (child->inherits("QQuickStackView"))
-                navigation = child;
-        }
+        navigation = window->findChild<QQuickItem *>(QStringLiteral("navigation"));
         return navigation != nullptr;
     }
 

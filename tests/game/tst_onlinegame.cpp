@@ -56,7 +56,7 @@ struct Phones
             QCOMPARE(phone->pushed(), 0);
         }
         for (AppDevice *phone : { &red, &blue }) {
-            QVERIFY(phone->tap(QStringLiteral("openOnline")));
+            QVERIFY(phone->tap(QStringLiteral("onlineBattleButton")));
             QVERIFY(phone->manager.isMatchmakingPresented());
             QVERIFY(phone->shows(QStringLiteral("cancelButton"))); // the sheet is up
         }
@@ -103,7 +103,7 @@ struct Phones
     static bool isHome(const AppDevice &phone)
     {
         return phone.pushed() == 0 && phone.manager.path().isEmpty() && !phone.manager.isMatched()
-            && phone.shows(QStringLiteral("openOnline"));
+            && phone.shows(QStringLiteral("onlineBattleButton"));
     }
 
     SteppedAnimationDriver frames;

@@ -1,0 +1,273 @@
+#include "menu/MenuController.h"
+
+#include "app/navigation/Destination.h"
+#include "engine/Levels.h"
+#include "match/GameCenterManager.h"
+#include "platform/Scheduler.h"
+#include "platform/SettingsStore.h"
+#include "platform/rating/RatingRequest.h"
+#include "services/haptics/HapticManager.h"
+#include "services/language/AppLanguageManager.h"
+#include "services/settings/GameSettings.h"
+#include "services/sound/SoundManager.h"
+
+namespace {
+SettingsStore &store()
+{
+    return SettingsStore::shared();
+}
+} // namespace
+
+MenuController::MenuController(QObject *parent)
+    : QObject(parent)
+    , m_selectedLanguage(store().contains(QStringLiteral("AppLanguage"))
+              ? store().stringValue(QStringLiteral("AppLanguage"))
+              : QStringLiteral("en"))
+    , m_firstShowMap(store().boolValue(QStringLiteral("firstShowMap")))
+{
+    // The pause card switches sound and music too; the menu shows them as they are.
+    connect(&GameSettings::shared(), &GameSettings::switchChanged, this, &MenuController::switchesChanged);
+}
+
+QStringList MenuController::availableLanguages()
+{
+    return { QStringLiteral("en"), QStringLiteral("tr"), QStringLiteral("de"), QStringLiteral("fr"),
+        QStringLiteral("es"), QStringLiteral("zh-Hans") };
+}
+
+int MenuController::languageIndex(const QString &code)
+{
+    return std::max(0, static_cast<int>(availableLanguages().indexOf(code)));
+}
+
+int MenuController::restoredLevel(int stored)
+{
+    return gameLevelFromRaw(stored) ? stored : rawValue(GameLevel::level1_1);
+}
+
+int MenuController::restoredBundle(int stored)
+{
+    return stored == 2 || stored == 3 ? stored : 1;
+}
+
+void MenuController::setGameCenterManager(GameCenterManager *manager)
+{
+    if (m_manager == manager)
+        return;
+    m_manager = manager;
+    m_online.setGameCenterManager(manager);
+    emit gameCenterManagerChanged();
+}
+
+void MenuController::setLanguageManager(AppLanguageManager *manager)
+{
+    if (m_language == manager)
+        return;
+    m_language = manager;
+    emit languageManagerChanged();
+}
+
+void MenuController::setFlag(bool &flag, bool on, void (MenuController::*changed)())
+{
+    if (flag == on)
+        return;
+    flag = on;
+    emit(this->*changed)();
+}
+
+void MenuController::setSelectedMap(int page)
+{
+    page = std::clamp(page, 1, numberOfMaps() + 1);
+    if (m_selectedMap == page)
+        return;
+    m_selectedMap = page;
+    emit selectedMapChanged();
+    if (m_showLevelMap)
+        HapticManager::shared().impact();
+}
+
+void MenuController::setShowCreditScreen(bool on)
+{
+    setFlag(m_showCreditScreen, on, &MenuController::showCreditScreenChanged);
+}
+
+void MenuController::setShowHeartAlert(bool on)
+{
+    setFlag(m_showHeartAlert, on, &MenuController::showHeartAlertChanged);
+}
+
+bool MenuController::soundState() const
+{
+    return GameSettings::menuState(GameSettings::Switch::sound);
+}
+
+bool MenuController::musicState() const
+{
+    return GameSettings::menuState(GameSettings::Switch::music);
+}
+
+bool MenuController::hapticState() const
+{
+    return GameSettings::menuState(GameSettings::Switch::haptic);
+}
+
+void MenuController::menuAppear()
+{
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    loadAchievedLevel();
+    loadCurrentBundle();
+    if (m_manager) {
+        m_selectedMap = m_manager->currentBundle();
+        emit selectedMapChanged();
+    }
+    GameSettings::writeBack();
+    m_currentLanguageIndex = languageIndex(m_selectedLanguage);
+    emit currentLanguageIndexChanged();
+    if (GameSettings::isOn(GameSettings::Switch::music))
+        SoundManager::shared().playMusic();
+    m_online.installSignIn();
+    Scheduler::shared().after(backgroundDelay, this,
+        [this] { setFlag(m_isBackgroundShown, true, &MenuController::isBackgroundShownChanged); });
+}
+
+void MenuController::loadAchievedLevel()
+{
+    if (m_manager)
+        m_manager->setAchievedLevel(restoredLevel(store().integerValue(QStringLiteral("achievedLevel"))));
+}
+
+void MenuController::loadCurrentBundle()
+{
+    if (m_manager)
+        m_manager->setCurrentBundle(restoredBundle(store().integerValue(QStringLiteral("currentBundle"))));
+}
+
+void MenuController::openMatchmaking()
+{
+    m_online.openMatchmaker();
+}
+
+void MenuController::tapVersusAI()
+{
+    setFlag(m_isBraskButtonTapped, !m_isBraskButtonTapped, &MenuController::isBraskButtonTappedChanged);
+    Scheduler::shared().after(versusAIDelay, this, [this] { startVersusAI(); });
+}
+
+void MenuController::startVersusAI()
+{
+    if (store().boolValue(QStringLiteral("hasLaunchedBefore"))) {
+        toggleLevelMap();
+        return;
+    }
+    store().setBool(QStringLiteral("hasLaunchedBefore"), true);
+    m_videoPlayerOpacity = 1.0;
+    emit videoPlayerOpacityChanged();
+    setFlag(m_showVideoPlayer, true, &MenuController::showVideoPlayerChanged);
+    SoundManager::shared().stopMusic();
+}
+
+void MenuController::storyVideoEnded()
+{
+    m_videoPlayerOpacity = 0.0;
+    emit videoPlayerOpacityChanged();
+    Scheduler::shared().after(videoRemovalDelay, this,
+        [this] { setFlag(m_showVideoPlayer, false, &MenuController::showVideoPlayerChanged); });
+    toggleLevelMap();
+    SoundManager::shared().playMusic();
+}
+
+void MenuController::toggleLevelMap()
+{
+    setFlag(m_showLevelMap, !m_showLevelMap, &MenuController::showLevelMapChanged);
+}
+
+void MenuController::selectMap(int page)
+{
+    setSelectedMap(page);
+}
+
+void MenuController::toggleCreditScreen()
+{
+    setShowCreditScreen(!m_showCreditScreen);
+}
+
+void MenuController::closeCreditScreen()
+{
+    setShowCreditScreen(false);
+}
+
+void MenuController::toggleHeartAlert()
+{
+    setShowHeartAlert(!m_showHeartAlert);
+}
+
+void MenuController::closeHeartAlert()
+{
+    setShowHeartAlert(false);
+}
+
+void MenuController::toggleSoundSetting()
+{
+    GameSettings::set(GameSettings::Switch::sound, !soundState());
+}
+
+void MenuController::toggleMusicSetting()
+{
+    const bool on = !musicState();
+    GameSettings::set(GameSettings::Switch::music, on);
+    if (on)
+        SoundManager::shared().playMusic();
+    else
+        SoundManager::shared().stopMusic();
+}
+
+void MenuController::toggleHapticSetting()
+{
+    const bool on = !hapticState();
+    GameSettings::set(GameSettings::Switch::haptic, on);
+    if (on)
+        HapticManager::shared().notification(haptics::NotificationType::error);
+}
+
+void MenuController::nextLanguage()
+{
+    const QStringList languages = availableLanguages();
+    m_currentLanguageIndex = (m_currentLanguageIndex + 1) % static_cast<int>(languages.size());
+    emit currentLanguageIndexChanged();
+    if (m_language)
+        m_language->setLanguage(languages[m_currentLanguageIndex]);
+}
+
+void MenuController::openHowToPlay()
+{
+    if (m_manager)
+        Navigation::openTutorial(*m_manager, false);
+}
+
+void MenuController::rateApp()
+{
+    rating::RatingRequest::shared().requestReview();
+}
+
+void MenuController::showResetAlert()
+{
+    setFlag(m_showResetGameAlert, true, &MenuController::showResetGameAlertChanged);
+}
+
+void MenuController::resetProgress()
+{
+    store().setInteger(QStringLiteral("achievedLevel"), 1);
+    store().setInteger(QStringLiteral("currentBundle"), 1);
+    store().setBool(QStringLiteral("hasLaunchedBefore"), false);
+    loadCurrentBundle();
+    loadAchievedLevel();
+    setShowCreditScreen(false);
+    setFlag(m_showResetGameAlert, false, &MenuController::showResetGameAlertChanged);
+}
+
+void MenuController::cancelReset()
+{
+    setFlag(m_showResetGameAlert, false, &MenuController::showResetGameAlertChanged);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/OnlineEntry.h"
+#include "match/GameCenterManager.h"
+#include "services/language/AppLanguageManager.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The main menu's state and actions: its two faces (menu column, map pager), the info panel, the
+// hearts pop-up, the story video, the settings row, the language button and the progress reset.
+// The menu is made once per run as the window's content and stays under every pushed screen.
+class MenuController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(GameCenterManager *gameCenterManager READ gameCenterManager WRITE setGameCenterManager NOTIFY
+            gameCenterManagerChanged)
+    Q_PROPERTY(AppLanguageManager *languageManager READ languageManager WRITE setLanguageManager NOTIFY
+            languageManagerChanged)
+    Q_PROPERTY(int selectedMap READ selectedMap WRITE setSelectedMap NOTIFY selectedMapChanged)
+    Q_PROPERTY(int numberOfMaps READ numberOfMaps CONSTANT)
+    Q_PROPERTY(bool showLevelMap READ showLevelMap NOTIFY showLevelMapChanged)
+    Q_PROPERTY(
+        bool showCreditScreen READ showCreditScreen WRITE setShowCreditScreen NOTIFY showCreditScreenChanged)
+    Q_PROPERTY(bool showHeartAlert READ showHeartAlert WRITE setShowHeartAlert NOTIFY showHeartAlertChanged)
+    Q_PROPERTY(bool showVideoPlayer READ showVideoPlayer NOTIFY showVideoPlayerChanged)
+    Q_PROPERTY(double videoPlayerOpacity READ videoPlayerOpacity NOTIFY videoPlayerOpacityChanged)
+    Q_PROPERTY(bool isBackgroundShown READ isBackgroundShown NOTIFY isBackgroundShownChanged)
+    Q_PROPERTY(bool isBraskButtonTapped READ isBraskButtonTapped NOTIFY isBraskButtonTappedChanged)
+    Q_PROPERTY(bool showResetGameAlert READ showResetGameAlert NOTIFY showResetGameAlertChanged)
+    Q_PROPERTY(bool soundState READ soundState NOTIFY switchesChanged)
+    Q_PROPERTY(bool musicState READ musicState NOTIFY switchesChanged)
+    Q_PROPERTY(bool hapticState READ hapticState NOTIFY switchesChanged)
+    Q_PROPERTY(int currentLanguageIndex READ currentLanguageIndex NOTIFY currentLanguageIndexChanged)
+    Q_PROPERTY(bool firstShowMap READ firstShowMap CONSTANT)
+
+public:
+    static constexpr double versusAIDelay = 0.5;
+    static constexpr double videoRemovalDelay = 1.0;
+    static constexpr double backgroundDelay = 1.0;
+
+    explicit MenuController(QObject *parent = nullptr);
+
+    static QStringList availableLanguages();
+    // The position of `code` among the languages, 0 when it is not one of them.
+    static int languageIndex(const QString &code);
+    // The level and map restored from the stored integers (absent reads 0).
+    static int restoredLevel(int stored);
+    static int restoredBundle(int stored);
+
+    GameCenterManager *gameCenterManager() const { return m_manager; }
+    void setGameCenterManager(GameCenterManager *manager);
+    AppLanguageManager *languageManager() const { return m_language; }
+    void setLanguageManager(AppLanguageManager *manager);
+
+    int selectedMap() const { return m_selectedMap; }
+    void setSelectedMap(int page);
+    int numberOfMaps() const { return 3; }
+    bool showLevelMap() const { return m_showLevelMap; }
+    bool showCreditScreen() const { return m_showCreditScreen; }
+    void setShowCreditScreen(bool on);
+    bool showHeartAlert() const { return m_showHeartAlert; }
+    void setShowHeartAlert(bool on);
+    bool showVideoPlayer() const { return m_showVideoPlayer; }
+    double videoPlayerOpacity() const { return m_videoPlayerOpacity; }
+    bool isBackgroundShown() const { return m_isBackgroundShown; }
+    bool isBraskButtonTapped() const { return m_isBraskButtonTapped; }
+    bool showResetGameAlert() const { return m_showResetGameAlert; }
+    bool soundState() const;
+    bool musicState() const;
+    bool hapticState() const;
+    int currentLanguageIndex() const { return m_currentLanguageIndex; }
+    bool firstShowMap() const { return m_firstShowMap; }
+
+    // The window shows the menu: progress, settings, language index, music, sign-in; the background
+    // one second later. Runs once; later calls do nothing.
+    Q_INVOKABLE void menuAppear();
+    void loadAchievedLevel();
+    void loadCurrentBundle();
+
+    Q_INVOKABLE void openMatchmaking();
+    Q_INVOKABLE void tapVersusAI();
+    void startVersusAI();
+    Q_INVOKABLE void storyVideoEnded();
+    Q_INVOKABLE void toggleLevelMap();
+    Q_INVOKABLE void selectMap(int page);
+    Q_INVOKABLE void toggleCreditScreen();
+    Q_INVOKABLE void closeCreditScreen();
+    Q_INVOKABLE void toggleHeartAlert();
+    Q_INVOKABLE void closeHeartAlert();
+
+    Q_INVOKABLE void toggleSoundSetting();
+    Q_INVOKABLE void toggleMusicSetting();
+    Q_INVOKABLE void toggleHapticSetting();
+    Q_INVOKABLE void nextLanguage();
+
+    Q_INVOKABLE void openHowToPlay();
+    Q_INVOKABLE void rateApp();
+    Q_INVOKABLE void showResetAlert();
+    // The alert's two actions; either one closes it.
+    Q_INVOKABLE void resetProgress();
+    Q_INVOKABLE void cancelReset();
+
+signals:
+    void gameCenterManagerChanged();
+    void languageManagerChanged();
+    void selectedMapChanged();
+    void showLevelMapChanged();
+    void showCreditScreenChanged();
+    void showHeartAlertChanged();
+    void showVideoPlayerChanged();
+    void videoPlayerOpacityChanged();
+    void isBackgroundShownChanged();
+    void isBraskButtonTappedChanged();
+    void showResetGameAlertChanged();
+    void switchesChanged();
+    void currentLanguageIndexChanged();
+
+private:
+    void setFlag(bool &flag, bool on, void (MenuController::*changed)());
+
+    QPointer<GameCenterManager> m_manager;
+    QPointer<AppLanguageManager> m_language;
+    OnlineEntry m_online;
+    bool m_appeared = false;
+    int m_selectedMap = 1;
+    bool m_showLevelMap = false;
+    bool m_showCreditScreen = false;
+    bool m_showHeartAlert = false;
+    bool m_showVideoPlayer = false;
+    double m_videoPlayerOpacity = 1.0;
+    bool m_isBackgroundShown = false;
+    bool m_isBraskButtonTapped = false;
+    bool m_showResetGameAlert = false;
+    QString m_selectedLanguage;
+    int m_currentLanguageIndex = 0;
+    bool m_firstShowMap = false;
+};

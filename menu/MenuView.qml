@@ -1,0 +1,465 @@
+import QtQuick
+import QtQuick.Controls
+import Vellmoor
+
+// The main menu, the window's only content and the root of the navigation: every other screen is
+// pushed over it by the match state's path. Its state and actions live in `MenuController`.
+Item {
+    id: root
+
+    property var gameCenterManager: null
+    property var languageManager: null
+    readonly property alias menu: menu
+    readonly property alias navigation: navigation
+    readonly property string language: languageManager ? languageManager.currentLanguage : "en"
+    readonly property real buttonWidth: width * 0.8
+    readonly property real smallButtonWidth: width * 0.18
+
+    function text(key) { return Localizer.text(key, root.language) }
+    function sentenceCase(value) { return value.length ? value.charAt(0).toUpperCase() + value.slice(1).toLowerCase() : value }
+
+    MenuController {
+        id: menu
+        gameCenterManager: root.gameCenterManager
+        languageManager: root.languageManager
+    }
+
+    RootNavigation {
+        id: navigation
+        objectName: "navigation"
+        anchors.fill: parent
+        gameCenterManager: root.gameCenterManager
+        languageManager: root.languageManager
+        initialItem: layers
+        Component.onCompleted: menu.menuAppear()
+    }
+
+    Item {
+        id: layers
+        objectName: "menuLayers"
+
+        Rectangle { anchors.fill: parent; color: "black" }
+
+        Image {
+            anchors.fill: parent
+            source: Assets.image("Menu Screen")
+            sourceSize: Qt.size(width, height)
+            opacity: menu.isBackgroundShown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 500 } }
+        }
+        Image {
+            objectName: "mapsBackground"
+            anchors.fill: parent
+            source: Assets.image("mapsTabBackground")
+            sourceSize: Qt.size(width, height)
+            opacity: menu.isBackgroundShown && menu.showLevelMap ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 350 } }
+        }
+
+        // Top bar.
+        Item {
+            id: topBar
+            y: 70
+            width: parent.width
+            height: 50
+            Image {
+                objectName: menu.showLevelMap ? "backButton" : "infoButton"
+                x: 10
+                height: 50
+                fillMode: Image.PreserveAspectFit
+                sourceSize.height: 100
+                source: Assets.image(menu.showLevelMap ? "Left Arrow" : "info")
+                MouseArea { anchors.fill: parent; onClicked: menu.showLevelMap ? menu.toggleLevelMap() : menu.toggleCreditScreen() }
+            }
+            HeartView {
+                objectName: "heartBadge"
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                width: 100
+                height: 50
+                MouseArea { anchors.fill: parent; onClicked: menu.toggleHeartAlert() }
+            }
+        }
+
+        // Menu column.
+        Item {
+            id: menuColumn
+            objectName: "menuColumn"
+            anchors.fill: parent
+            anchors.topMargin: topBar.y + topBar.height
+            visible: opacity > 0
+            opacity: menu.showLevelMap ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: 350 } }
+
+            LottieView {
+                width: root.width * 0.8
+                height: width * 0.6
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: (buttons.y - height) / 2 - 90 + 60
+                animationName: "logo2"
+                contentMode: true
+                isLoop: true
+            }
+
+            Column {
+                id: buttons
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 90
+                spacing: 20
+
+                ButtonView {
+                    objectName: "onlineBattleButton"
+                    width: root.buttonWidth
+                    height: 48
+                    text: root.text("ONLINE_BATTLE")
+                    MouseArea { anchors.fill: parent; onClicked: menu.openMatchmaking() }
+                }
+                Item {
+                    width: root.buttonWidth
+                    height: 48
+                    // The glow: soft blue rings behind the button that pulse every 1.5 s while on.
+                    Repeater {
+                        model: 3
+                        Rectangle {
+                            required property int index
+                            anchors.centerIn: parent
+                            width: parent.width + 20 + index * 16
+                            height: parent.height + 20 + index * 16
+                            radius: height / 2
+                            color: "transparent"
+                            border.color: Qt.rgba(0.25, 0.45, 1.0, 0.45 - index * 0.12)
+                            border.width: 8
+                            opacity: menu.isBraskButtonTapped ? glowPulse.level : 0
+                            Behavior on opacity { NumberAnimation { duration: 250 } }
+                        }
+                    }
+                    QtObject {
+                        id: glowPulse
+                        property real level: 1
+                    }
+                    SequentialAnimation {
+                        running: menu.isBraskButtonTapped
+                        loops: Animation.Infinite
+                        NumberAnimation { target: glowPulse; property: "level"; from: 1; to: 0.3; duration: 750 }
+                        NumberAnimation { target: glowPulse; property: "level"; from: 0.3; to: 1; duration: 750 }
+                    }
+                    BraskButtonView {
+                        objectName: "versusAIButton"
+                        anchors.fill: parent
+                        text: root.text("VERSUS_AI")
+                        MouseArea { anchors.fill: parent; onClicked: menu.tapVersusAI() }
+                    }
+                }
+                // Settings row, 12 below.
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    topPadding: -8
+                    Repeater {
+                        model: [
+                            { "name": "soundButton", "on": "soundOn", "off": "soundOff", "left": 0, "right": 0 },
+                            { "name": "musicButton", "on": "musicOn", "off": "musicOff", "left": 11, "right": 11 },
+                            { "name": "hapticButton", "on": "vibrationOn", "off": "vibrationOff", "left": 0, "right": 11 },
+                            { "name": "languageButton", "on": "Language", "off": "Language", "left": 0, "right": 0 }
+                        ]
+                        Item {
+                            required property var modelData
+                            required property int index
+                            readonly property bool isOn: index === 0 ? menu.soundState : index === 1 ? menu.musicState
+                                                       : index === 2 ? menu.hapticState : true
+                            objectName: modelData.name
+                            width: root.smallButtonWidth + modelData.left + modelData.right
+                            height: 44
+                            ButtonView {
+                                x: modelData.left
+                                width: root.smallButtonWidth
+                                height: 44
+                            }
+                            Image {
+                                x: modelData.left + (root.smallButtonWidth - width) / 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 32
+                                fillMode: Image.PreserveAspectFit
+                                sourceSize.width: 64
+                                source: Assets.image(parent.isOn ? modelData.on : modelData.off)
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: [menu.toggleSoundSetting, menu.toggleMusicSetting, menu.toggleHapticSetting,
+                                           menu.nextLanguage][parent.index]()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Map pager.
+        Item {
+            id: pagerFace
+            objectName: "pagerFace"
+            anchors.fill: parent
+            anchors.topMargin: topBar.y + topBar.height
+            visible: opacity > 0
+            opacity: menu.showLevelMap ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 350 } }
+
+            Item {
+                id: pagerBlock
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -root.height * 0.05
+                width: root.width
+                height: root.height * 0.62
+
+                Image {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: 25
+                    width: root.width * 0.9
+                    height: root.height * 0.5
+                    source: Assets.image("ContinueImage")
+                    sourceSize: Qt.size(width, height)
+                }
+                Column {
+                    objectName: "continueTexts"
+                    visible: menu.selectedMap === 4
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height * 0.5 - root.height * 0.05
+                    width: root.width * 0.8
+                    TextView {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: root.sentenceCase(root.text("ONLY_IF"))
+                        size: 24
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: root.sentenceCase(root.text("FIND_MAPS"))
+                        font.family: "OrvaniteRegular"
+                        font.pixelSize: 22
+                        font.letterSpacing: 0.72
+                        color: Qt.rgba(0.63, 0.64, 1.0, 1)
+                        bottomPadding: 30
+                    }
+                }
+                SwipeView {
+                    id: pager
+                    objectName: "pager"
+                    anchors.fill: parent
+                    clip: true
+                    currentIndex: menu.selectedMap - 1
+                    onCurrentIndexChanged: menu.selectMap(currentIndex + 1)
+                    Repeater {
+                        model: [
+                            { "id": "1. ", "title": "INTO_VALLEY", "bundle": 1 },
+                            { "id": "2. ", "title": "CROSS_RIVER", "bundle": 2 },
+                            { "id": "3. ", "title": "GETTING_HOT", "bundle": 3 },
+                            { "id": "", "title": "BE_CONTINUED", "bundle": 3 }
+                        ]
+                        Column {
+                            required property var modelData
+                            required property int index
+                            spacing: 8
+                            Text {
+                                objectName: "mapTitle" + (parent.index + 1)
+                                width: root.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: parent.modelData.id + root.text(parent.modelData.title)
+                                font.family: "OrvaniteRegular"
+                                font.pixelSize: 24
+                                font.letterSpacing: 0.84
+                                color: "white"
+                                style: Text.Raised
+                                styleColor: Qt.rgba(0, 0, 0, 0.25)
+                            }
+                            MapsTabView {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: root.width
+                                height: pagerBlock.height - 60
+                                mapNumber: parent.index + 1
+                                levelBundle: parent.modelData.bundle
+                                showSeal: menu.firstShowMap
+                                gameCenterManager: root.gameCenterManager
+                                languageManager: root.languageManager
+                                onScreen: menu.showLevelMap && pager.currentIndex === parent.index
+                                opacity: parent.index === 3 ? 0 : 1
+                                enabled: parent.index !== 3
+                            }
+                        }
+                    }
+                }
+            }
+            Row {
+                objectName: "pageDots"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: pagerBlock.bottom
+                anchors.topMargin: 10
+                spacing: 8
+                Repeater {
+                    model: menu.numberOfMaps + 1
+                    Item {
+                        required property int index
+                        readonly property bool selected: menu.selectedMap === index + 1
+                        objectName: "pageDot" + (index + 1)
+                        width: 32
+                        height: 32
+                        Image {
+                            anchors.centerIn: parent
+                            width: parent.selected ? 32 : 8
+                            height: width
+                            source: Assets.image(parent.selected ? "SelectedTabAsset" : "UnselectedTabAsset")
+                            sourceSize: Qt.size(64, 64)
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: menu.selectMap(parent.index + 1) }
+                    }
+                }
+            }
+        }
+
+        LottieView {
+            anchors.fill: parent
+            animationName: "particles"
+            contentMode: true
+            isLoop: true
+            enabled: false
+        }
+
+        // Info backdrop.
+        Rectangle {
+            objectName: "infoBackdrop"
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.8)
+            visible: menu.showCreditScreen
+            MouseArea { anchors.fill: parent; onClicked: menu.closeCreditScreen() }
+        }
+
+        // The story video exists only while its layer is present.
+        Loader {
+            objectName: "storyVideo"
+            anchors.fill: parent
+            active: menu.showVideoPlayer
+            opacity: menu.videoPlayerOpacity
+            Behavior on opacity { NumberAnimation { duration: 350 } }
+            sourceComponent: VideoPlayerView {
+                onVideoEnd: menu.storyVideoEnded()
+            }
+        }
+
+        Rectangle {
+            objectName: "heartsBackdrop"
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.8)
+            visible: menu.showHeartAlert
+            MouseArea { anchors.fill: parent; onClicked: menu.closeHeartAlert() }
+        }
+
+        HeartStatusView {
+            objectName: "heartsPopUp"
+            anchors.fill: parent
+            anchors.bottomMargin: 100
+            isPresent: menu.showHeartAlert
+            onIsPresentEdited: (value) => menu.showHeartAlert = value
+            enabled: menu.showHeartAlert
+            scale: menu.showHeartAlert ? 1 : 0
+            Behavior on scale { NumberAnimation { duration: menu.showHeartAlert ? 500 : 1; easing.type: Easing.OutBack } }
+        }
+
+        // Info panel: credits and the list buttons.
+        Column {
+            objectName: "infoPanel"
+            anchors.centerIn: parent
+            enabled: menu.showCreditScreen
+            scale: menu.showCreditScreen ? 1 : 0
+            Behavior on scale { NumberAnimation { duration: menu.showCreditScreen ? 500 : 1; easing.type: Easing.OutBack } }
+            CreditView {
+                width: 307
+                height: 326
+                isPresent: menu.showCreditScreen
+                languageManager: root.languageManager
+                onIsPresentEdited: (value) => menu.showCreditScreen = value
+            }
+            Repeater {
+                model: [
+                    { "key": "HOW_TO_PLAY", "top": 30, "name": "howToPlayButton" },
+                    { "key": "RATE_US", "top": 10, "name": "rateUsButton" },
+                    { "key": "RESET_GAME", "top": 10, "name": "resetGameButton" }
+                ]
+                Item {
+                    required property var modelData
+                    required property int index
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                    width: 200
+                    height: 50 + modelData.top
+                    ButtonView {
+                        objectName: parent.modelData.name
+                        y: parent.modelData.top
+                        width: 200
+                        height: 50
+                        text: root.text(parent.modelData.key)
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: [menu.openHowToPlay, menu.rateApp, menu.showResetAlert][parent.parent.index]()
+                        }
+                    }
+                }
+            }
+        }
+
+        // Reset confirmation, in the game's style.
+        Rectangle {
+            objectName: "resetAlert"
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.6)
+            visible: menu.showResetGameAlert
+            MouseArea { anchors.fill: parent }
+            Rectangle {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 320)
+                height: alertColumn.height + 40
+                radius: 32
+                color: Colors.named("AnotherPause")
+                border.color: "black"
+                border.width: 4
+                Column {
+                    id: alertColumn
+                    anchors.centerIn: parent
+                    width: parent.width - 40
+                    spacing: 14
+                    TextView {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: root.text("YOU_SURE")
+                        size: 26
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: root.text("LOSE_PROGRESS")
+                        color: "white"
+                        font.family: "OrvaniteRegular"
+                        font.pixelSize: 18
+                    }
+                    ButtonView {
+                        objectName: "resetConfirmButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 220
+                        height: 48
+                        size: 20
+                        text: root.text("RESET_GAME_2")
+                        MouseArea { anchors.fill: parent; onClicked: menu.resetProgress() }
+                    }
+                    BraskButtonView {
+                        objectName: "resetCancelButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 220
+                        height: 48
+                        text: root.text("CANCEL")
+                        MouseArea { anchors.fill: parent; onClicked: menu.cancelReset() }
+                    }
+                }
+            }
+        }
+    }
+}

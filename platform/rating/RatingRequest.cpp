@@ -1,0 +1,29 @@
+#include "platform/rating/RatingRequest.h"
+
+#include "platform/SettingsStore.h"
+
+namespace rating {
+
+namespace {
+RatingRequest *g_override = nullptr;
+}
+
+RatingRequest &RatingRequest::shared()
+{
+    if (g_override)
+        return *g_override;
+    static DesktopRatingRequest desktop;
+    return desktop;
+}
+
+void RatingRequest::setShared(RatingRequest *request)
+{
+    g_override = request;
+}
+
+void DesktopRatingRequest::requestReview()
+{
+    urls::UrlOpener::shared().openAddress(SettingsStore::shared().stringValue(QStringLiteral("ratingUrl")));
+}
+
+} // namespace rating
