@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "tools/shots/ShotFiles.h"
+
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
@@ -27,23 +29,12 @@ namespace {
 QDir outputDir;
 int failures = 0;
 
-void settle(int milliseconds)
-{
-    QEventLoop wait;
-    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
-    wait.exec();
-}
+using shots::settle;
 
 void shoot(ScreenDriver &screen, const QString &name)
 {
-    const QImage image = screen.view.grabWindow();
-    const QString file = outputDir.filePath(name + QStringLiteral(".png"));
-    if (image.isNull() || !image.save(file)) {
+    if (!shots::save(screen.view.grabWindow(), outputDir, name))
         ++failures;
-        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-        return;
-    }
-    std::printf("%s\n", qPrintable(file));
 }
 
 std::unique_ptr<ScreenDriver> openLevel(GameCenterManager &manager, QSize size, GameLevel level, quint64 seed)

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "tools/shots/ShotFiles.h"
+
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
@@ -25,23 +27,12 @@ namespace {
 QDir outputDir;
 int failures = 0;
 
-void settle(int milliseconds)
-{
-    QEventLoop wait;
-    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
-    wait.exec();
-}
+using shots::settle;
 
 void shoot(TutorialDriver &tutorial, const QString &name)
 {
-    const QImage image = tutorial.view.grabWindow();
-    const QString file = outputDir.filePath(name + QStringLiteral(".png"));
-    if (image.isNull() || !image.save(file)) {
+    if (!shots::save(tutorial.view.grabWindow(), outputDir, name))
         ++failures;
-        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-        return;
-    }
-    std::printf("%s\n", qPrintable(file));
 }
 
 void walkThrough(FakeScheduler &clock, QSize size, const QString &language)
