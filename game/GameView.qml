@@ -37,14 +37,13 @@ Item {
     Component.onCompleted: game.handleAppear()
     Component.onDestruction: game.handleDisappear()
 
-    // 1. Background.
+    // 1. Background: covers the whole screen at every phone shape; a screen wider than the
+    // picture trims a little of the sky and the ground rather than showing bands at the sides.
     Image {
-        anchors.centerIn: parent
-        height: root.height
-        width: height * 390 / 844
+        anchors.fill: parent
         source: Assets.image("backgroundImage")
         sourceSize: Qt.size(780, 1688)
-        fillMode: Image.PreserveAspectFit
+        fillMode: Image.PreserveAspectCrop
     }
 
     // 2. Header and turn-time bar.
@@ -155,8 +154,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 4
-        // Clear of the bottom decoration where the screen has room for it.
-        anchors.bottomMargin: root.compact ? 4 : 105
+        // Clear of the bottom decoration where the screen has room for it; on small phones the
+        // board may reach over the decoration's upper part, which keeps its middle empty.
+        anchors.bottomMargin: root.compact ? 4 : bottomDecoration.height + bottomDecoration.anchors.bottomMargin
 
         BoardView {
             id: boardView
@@ -186,6 +186,8 @@ Item {
 
     // 10. Bottom decoration (drawn under the overlays).
     Image {
+        id: bottomDecoration
+        objectName: "bottomDecoration"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -(root.compact ? 65 : 45)

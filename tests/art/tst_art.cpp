@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,6 +15,9 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -188,6 +194,47 @@ private slots:
         QCOMPARE(probe->property("animation").toString(), QStringLiteral("qrc:/animations/particles.json"));
         QCOMPARE(probe->property("sound").toString(), QStringLiteral("qrc:/sounds/move.wav"));
         QVERIFY(QFile::exists(QUrl(probe->property("image").toString()).path().prepend(QLatin1Char(':'))));
+    }
+
+    // The sparkles in the air of the game screen drift over the gems, the counts and the buttons;
+    // they must stay glints (small, faint, few) and never read as dust or blots over the play.
+    void airSparklesStayTinyFaintAndFew()
+    {
+        QFile file(QStringLiteral(":/animations/particles.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray layers = QJsonDocument::fromJson(file.readAll()).object().value("layers").toArray();
+        QVERIFY(!layers.isEmpty());
+        QVERIFY2(layers.size() <= 16, "more sparkles than the screen can take without looking dusty");
+        // The farthest any drawn point of a shape list reaches from the layer's anchor.
+        std::function<double(const QJsonArray &)> reach = [&](const QJsonArray &shapes) {
+            double most = 0;
+            for (const QJsonValue &value : shapes) {
+                const QJsonObject shape = value.toObject();
+                const QString type = shape.value("ty").toString();
+                if (type == "gr")
+                    most = std::max(most, reach(shape.value("it").toArray()));
+                else if (type == "el")
+                    for (const QJsonValue &side : shape.value("s").toObject().value("k").toArray())
+                        most = std::max(most, side.toDouble() / 2);
+                else if (type == "sh")
+                    for (const QJsonValue &point :
+                        shape.value("ks").toObject().value("k").toObject().value("v").toArray())
+                        most = std::max(
+                            { most, std::abs(point[0].toDouble()), std::abs(point[1].toDouble()) });
+            }
+            return most;
+        };
+        for (const QJsonValue &value : layers) {
+            const QJsonObject layer = value.toObject();
+            const QString name = layer.value("nm").toString();
+            QVERIFY2(reach(layer.value("shapes").toArray()) * 2 <= 10,
+                qPrintable(name + " is wider than a glint"));
+            const QJsonValue opacity = layer.value("ks").toObject().value("o").toObject().value("k");
+            double peak = opacity.isDouble() ? opacity.toDouble() : 0;
+            for (const QJsonValue &key : opacity.toArray())
+                peak = std::max(peak, key.toObject().value("s").toArray().at(0).toDouble());
+            QVERIFY2(peak <= 60, qPrintable(name + " is brighter than a faint glint"));
+        }
     }
 
     void storyVideoIsAnH264Mp4() {

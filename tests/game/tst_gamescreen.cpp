@@ -4,6 +4,7 @@
 #include "app/navigation/Destination.h"
 #include "game/ResultOverlay.h"
 
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -14,6 +15,27 @@ const QSize phone(390, 844);
 QString pictureOf(QQuickItem *item)
 {
     return item ? item->property("source").toUrl().toString() : QString();
+}
+
+// A picture item's drawing at its drawn size, as the scene graph would get it.
+QImage drawnPicture(QQuickItem *item)
+{
+    QImageReader reader(QLatin1Char(':') + item->property("source").toUrl().path());
+    reader.setScaledSize(
+        QSizeF(item->property("paintedWidth").toDouble(), item->property("paintedHeight").toDouble())
+            .toSize());
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The most opaque pixel of `picture` inside `area` (in the picture's pixels), 0 to 255.
+int mostOpaqueIn(const QImage &picture, const QRect &area)
+{
+    int most = 0;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            most = std::max(most, qAlpha(picture.pixel(x, y)));
+    return most;
 }
 } // namespace
 
@@ -155,6 +177,59 @@ private slots:
         QTest::mouseClick(&screen->view, Qt::LeftButton, {}, QPoint(30, 800));
         QVERIFY(!screen->game->showPauseMenu());
         QVERIFY(!f.manager.isPaused());
+    }
+
+    // The decoration at the foot of the screen is drawn over the board; on small phones the board
+    // reaches over its upper part. Whatever it draws there must leave every cell clear, on every
+    // level's board.
+    void bottomDecorationCoversNoCell_data()
+    {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QList<BoardSize> seen;
+        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+            for (const GameLevel level : allLevels()) {
+                const BoardSize board = boardSize(level);
+                if (seen.contains(board))
+                    continue;
+                seen << board;
+                QTest::addRow("%dx%d board at %dx%d", board.rows, board.cols, size.width(), size.height())
+                    << size << board.rows << board.cols;
+            }
+            seen.clear();
+        }
+    }
+
+    void bottomDecorationCoversNoCell()
+    {
+        QFETCH(QSize, screenSize);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        GameFixture f;
+        ScreenDriver screen(f.manager, screenSize, identity(GameType::ai), rows, cols);
+        QVERIFY2(screen.game, qPrintable(screen.errors()));
+        QQuickItem *decoration = screen.item(QStringLiteral("bottomDecoration"));
+        QVERIFY(decoration);
+        const QImage picture = drawnPicture(decoration);
+        QVERIFY(!picture.isNull());
+        const QPointF origin = decoration->mapToScene(QPointF(
+            (decoration->width() - picture.width()) / 2, (decoration->height() - picture.height()) / 2));
+        const double side = screen.root->property("cellSize").toDouble();
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < cols; ++col) {
+                // A cell draws its slot and 3 points above and below it.
+                const QPointF centre = screen.cellCentre(row, col);
+                const QRectF cell(centre.x() - side / 2, centre.y() - side / 2 - 3, side, side + 6);
+                const int alpha = mostOpaqueIn(picture, cell.translated(-origin).toAlignedRect());
+                // Faint dust of stars may pass; nothing a person would see as covering the cell.
+                QVERIFY2(alpha < 26,
+                    qPrintable(QStringLiteral("cell (%1, %2) is under the decoration (alpha %3)")
+                                   .arg(row)
+                                   .arg(col)
+                                   .arg(alpha)));
+            }
+        }
     }
 
     void theTurnTimeRunsOut()

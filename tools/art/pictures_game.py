@@ -36,14 +36,16 @@ def background_image():
         castle.append(rect(x + w / 2 - 2, 690 - h + 12, 4, 7, 2, fill="#ffd36b", opacity=0.8))
     p.add(group(castle))
     p.add(hills(p, SCREEN_W, 760, 45, "#23145c", "#0f0830", rand, bumps=4, height=SCREEN_H))
-    # Side crystals in the two colours frame the playing field.
+    # Side crystals in the two colours frame the playing field. A board may stand in front of
+    # them, within the middle nine tenths of the width, so they keep to the outer strips and no
+    # crystal shows through a cell.
     r, b = SIDES["red"], SIDES["blue"]
-    p.add(glow(p, 20, 720, 90, r["glow"], 0.35))
-    p.add(glow(p, 370, 720, 90, b["glow"], 0.35))
-    p.add(crystal(p, 18, 790, 34, 120, r["light"], r["dark"], lean=0.1))
-    p.add(crystal(p, 44, 800, 22, 70, r["mid"], r["deep"], lean=0.2))
-    p.add(crystal(p, 372, 790, 34, 120, b["light"], b["dark"], lean=-0.1))
-    p.add(crystal(p, 346, 800, 22, 70, b["mid"], b["deep"], lean=-0.2))
+    p.add(glow(p, 12, 720, 70, r["glow"], 0.3))
+    p.add(glow(p, 378, 720, 70, b["glow"], 0.3))
+    p.add(crystal(p, 9, 790, 15, 120, r["light"], r["dark"], lean=0.1))
+    p.add(crystal(p, 14, 800, 9, 70, r["mid"], r["deep"], lean=-0.2))
+    p.add(crystal(p, 381, 790, 15, 120, b["light"], b["dark"], lean=-0.1))
+    p.add(crystal(p, 376, 800, 9, 70, b["mid"], b["deep"], lean=0.2))
     p.add(rect(0, 780, SCREEN_W, 64, fill=p.lin([(0, "#0b0624", 0), (1, "#0b0624", 1)], 0, 780, 0, 844)))
     # Mist bands.
     p.add(ellipse(195, 640, 260, 26, fill=p.rad([(0, "#b9a8ff", 0.16), (1, "#b9a8ff", 0)], 195, 640, 260, sy=0.1)))
@@ -122,27 +124,35 @@ def shadow():
 
 @picture("Bottom")
 def bottom():
+    # Drawn full width at the foot of the screen and pushed partly below it. On the smallest phones
+    # a board may reach down over this picture's upper part (y 0 to 84), within the middle nine
+    # tenths of the width (x 19.5 to 370.5); so up there only the two outer strips carry crystals,
+    # thin spires that rise from below the screen's edge. The ground and its low crystals, grass and
+    # pebbles lie lower, where no board reaches.
     p = Pic(390, 150, "bo")
     rand = Rand(5)
     r, b = SIDES["red"], SIDES["blue"]
-    p.add(rect(0, 40, 390, 110, fill=p.lin([(0, "#0b0624", 0), (0.4, "#0b0624", 0.6), (1, "#0b0624", 1)], 0, 40, 0, 150)))
-    ground = smooth([(0, 88), (60, 74), (130, 86), (195, 78), (260, 88), (330, 72), (390, 84)]) + " L390 150 L0 150 Z"
-    p.add(path(ground, fill=p.lin([(0, "#2c1a70"), (1, "#0d0730")], 0, 70, 0, 150), stroke=INK, width=2.5))
-    p.add(path(smooth([(0, 88), (60, 74), (130, 86), (195, 78), (260, 88), (330, 72), (390, 84)]), stroke="#7a66e8", width=2, opacity=0.6))
-    # Crystals in both colours grow from the ground; small pebbles and grass tufts between them.
-    p.add(crystal(p, 30, 96, 30, 70, r["light"], r["dark"], 0.15))
-    p.add(crystal(p, 54, 94, 18, 40, r["mid"], r["deep"], 0.3))
-    p.add(crystal(p, 12, 100, 16, 36, r["mid"], r["deep"], -0.2))
-    p.add(crystal(p, 360, 94, 30, 70, b["light"], b["dark"], -0.15))
-    p.add(crystal(p, 336, 92, 18, 40, b["mid"], b["deep"], -0.3))
-    p.add(crystal(p, 380, 98, 16, 36, b["mid"], b["deep"], 0.2))
+    p.add(rect(0, 86, 390, 64, fill=p.lin([(0, "#0b0624", 0), (0.35, "#0b0624", 0.7), (1, "#0b0624", 1)], 0, 86, 0, 150)))
+    line = [(0, 100), (60, 92), (130, 99), (195, 94), (260, 99), (330, 91), (390, 98)]
+    p.add(path(smooth(line) + " L390 150 L0 150 Z", fill=p.lin([(0, "#2c1a70"), (1, "#0d0730")], 0, 90, 0, 150),
+               stroke=INK, width=2.5))
+    p.add(path(smooth(line), stroke="#7a66e8", width=2, opacity=0.6))
+    # Tall spires only in the outer strips, low ones along the ground.
+    p.add(crystal(p, 10, 104, 14, 76, r["light"], r["dark"], 0.1))
+    p.add(crystal(p, 15, 108, 8, 44, r["mid"], r["deep"], -0.15))
+    p.add(crystal(p, 380, 104, 14, 76, b["light"], b["dark"], -0.1))
+    p.add(crystal(p, 375, 108, 8, 44, b["mid"], b["deep"], 0.15))
+    p.add(crystal(p, 34, 108, 20, 18, r["mid"], r["deep"], 0.3))
+    p.add(crystal(p, 52, 106, 12, 12, r["mid"], r["deep"], -0.2))
+    p.add(crystal(p, 356, 108, 20, 18, b["mid"], b["deep"], -0.3))
+    p.add(crystal(p, 338, 106, 12, 12, b["mid"], b["deep"], 0.2))
     for x in (95, 150, 240, 290):
-        h = rand.uniform(10, 18)
-        y = 86 + rand.uniform(-4, 4)
+        h = rand.uniform(6, 9)
+        y = 100 + rand.uniform(-2, 2)
         p.add(path("M%s %s q-3 -%s -7 -%s M%s %s q0 -%s 2 -%s M%s %s q3 -%s 8 -%s" % (
             f(x), f(y), f(h * 0.6), f(h), f(x), f(y), f(h), f(h * 1.2), f(x), f(y), f(h * 0.5), f(h * 0.9)), stroke="#3fbf9f", width=2.2, opacity=0.8))
     for x in (120, 205, 270):
-        p.add(ellipse(x, 96, 9, 5, fill="#3b2a8c", stroke=INK, width=2))
-        p.add(ellipse(x - 2, 94, 4, 1.6, fill=WHITE, opacity=0.3))
-    p.add(stars(p, rand, 80, 100, 230, 40, 12, 1.2, "#b9a8ff"))
+        p.add(ellipse(x, 108, 9, 5, fill="#3b2a8c", stroke=INK, width=2))
+        p.add(ellipse(x - 2, 106, 4, 1.6, fill=WHITE, opacity=0.3))
+    p.add(stars(p, rand, 80, 116, 230, 26, 12, 1.2, "#b9a8ff"))
     return p

@@ -1,13 +1,16 @@
-// gameshots OUTPUT_DIR: the game screen at 390x844 and 375x667 in its main moments: the countdown,
-// a selection with its marks, a conversion in mid-animation, the pause card of a level and of an
-// online game, and the result cards (won, lost, drawn, online). The game runs on a fake clock; only
-// the drawing is given real time to settle.
+// gameshots OUTPUT_DIR [--languages en,de,zh-Hans] [--frames]: the game screen at 390x844 and
+// 375x667 in its main moments: the countdown, a selection with its marks, a conversion in
+// mid-animation, games in progress on 4x3, 8x5 and 9x6 boards, the pause card of a level and of an
+// online game, the result cards (won, lost, drawn, online) and the disconnect alert, once per
+// language given (English without the option). The game runs on a fake clock; only the drawing is
+// given real time to settle.
 #include "game/QuietFeedback.h"
 #include "game/ScreenDriver.h"
 #include "game/ScriptedLine.h"
 #include "game/WinningLine.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
+#include "services/language/AppLanguageManager.h"
 #include "ui/Fonts.h"
 
 #include <QDir>
@@ -28,6 +31,8 @@ namespace {
 
 QDir outputDir;
 int failures = 0;
+// The language of every screen drawn; the cards take their texts from it.
+AppLanguageManager *language = nullptr;
 
 using shots::settle;
 
@@ -43,7 +48,7 @@ std::unique_ptr<ScreenDriver> openLevel(GameCenterManager &manager, QSize size, 
     const BoardSize board = boardSize(level);
     const auto cells = obstacles(level);
     auto screen = std::make_unique<ScreenDriver>(manager, size, identity(GameType::ai), board.rows,
-        board.cols, Board::toVariantList(std::vector<Cell>(cells.begin(), cells.end())));
+        board.cols, Board::toVariantList(std::vector<Cell>(cells.begin(), cells.end())), language);
     if (!screen->game) {
         std::fprintf(stderr, "%s\n", qPrintable(screen->errors()));
         std::exit(1);
@@ -109,7 +114,7 @@ void onlinePause(FakeScheduler &clock, QSize size, const QString &suffix)
 {
     GameCenterManager manager(CellState::player1);
     manager.setCurrentlyPlaying(true);
-    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5);
+    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5, {}, language);
     clock.advance(2.3);
     screen.play({ { 0, 0 }, { 1, 1 } });
     settle(800);
@@ -145,7 +150,7 @@ void versusResult(FakeScheduler &clock, QSize size, const QString &suffix)
 {
     GameCenterManager manager(CellState::player1);
     manager.setCurrentlyPlaying(true);
-    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5);
+    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5, {}, language);
     clock.advance(2.3);
     // Red is played here by taps; blue's moves arrive as the peer's.
     for (int turn = 0; turn < 200 && !screen.game->showWinMenu(); ++turn) {
@@ -160,6 +165,33 @@ void versusResult(FakeScheduler &clock, QSize size, const QString &suffix)
     clock.advance(1.0);
     settle(2200);
     shoot(screen, QStringLiteral("result_versus") + suffix);
+}
+
+// A game a few moves in, the pieces at rest.
+void inProgress(FakeScheduler &clock, QSize size, const QString &suffix, GameLevel level)
+{
+    GameCenterManager manager(CellState::player1);
+    auto screen = openLevel(manager, size, level, 9);
+    clock.advance(2.3);
+    for (int turn = 0; turn < 3 && !screen->game->showWinMenu(); ++turn) {
+        screen->play(*winningline::bestMove(screen->board()->state().position(), 1));
+        clock.advance(2.0);
+    }
+    settle(1800);
+    const BoardSize board = boardSize(level);
+    shoot(*screen, QStringLiteral("game_%1x%2").arg(board.rows).arg(board.cols) + suffix);
+}
+
+// The alert of an online game whose peer went away.
+void disconnected(FakeScheduler &clock, QSize size, const QString &suffix)
+{
+    GameCenterManager manager(CellState::player1);
+    manager.setCurrentlyPlaying(true);
+    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5, {}, language);
+    clock.advance(2.3);
+    manager.setConnectionLost(true);
+    settle(900);
+    shoot(screen, QStringLiteral("alert_disconnected") + suffix);
 }
 
 // Counts the frames drawn over two seconds of a 9x6 game in which moves and conversions happen.
@@ -189,7 +221,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     registerApplicationFonts();
-    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots/game"));
+    const bool folderGiven = argc > 1 && !QString::fromLocal8Bit(argv[1]).startsWith(QLatin1String("--"));
+    outputDir = QDir(folderGiven ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots/game"));
     QDir().mkpath(outputDir.absolutePath());
     QTemporaryDir settings;
     SettingsStore::useFile(settings.filePath(QStringLiteral("settings.ini")));
@@ -202,17 +235,35 @@ int main(int argc, char *argv[])
         measureFrames(*clock);
         return 0;
     }
-    for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        playing(*clock, size, suffix);
-        onlinePause(*clock, size, suffix);
-        result(*clock, size, suffix, QStringLiteral("result_won"),
-            [](const PieceCounts &counts) { return counts.player1 > counts.player2; });
-        result(*clock, size, suffix, QStringLiteral("result_lost"),
-            [](const PieceCounts &counts) { return counts.player1 < counts.player2; });
-        result(*clock, size, suffix, QStringLiteral("result_draw"),
-            [](const PieceCounts &counts) { return counts.player1 == counts.player2; });
-        versusResult(*clock, size, suffix);
+    QStringList languages { QStringLiteral("en") };
+    const auto option = app.arguments().indexOf(QStringLiteral("--languages"));
+    if (option > 0 && option + 1 < app.arguments().size())
+        languages = app.arguments().at(option + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &code : std::as_const(languages)) {
+        if (!AppLanguageManager::availableLanguages().contains(code)) {
+            std::fprintf(stderr, "unknown language %s (one of %s)\n", qPrintable(code),
+                qPrintable(AppLanguageManager::availableLanguages().join(QLatin1Char(','))));
+            return 2;
+        }
+        AppLanguageManager manager;
+        manager.setLanguage(code);
+        language = &manager;
+        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+            const QString suffix = QStringLiteral("_%1x%2_%3").arg(size.width()).arg(size.height()).arg(code);
+            playing(*clock, size, suffix);
+            for (const GameLevel level : { GameLevel::level1_1, GameLevel::level2_1, GameLevel::level1_7 })
+                inProgress(*clock, size, suffix, level);
+            onlinePause(*clock, size, suffix);
+            result(*clock, size, suffix, QStringLiteral("result_won"),
+                [](const PieceCounts &counts) { return counts.player1 > counts.player2; });
+            result(*clock, size, suffix, QStringLiteral("result_lost"),
+                [](const PieceCounts &counts) { return counts.player1 < counts.player2; });
+            result(*clock, size, suffix, QStringLiteral("result_draw"),
+                [](const PieceCounts &counts) { return counts.player1 == counts.player2; });
+            versusResult(*clock, size, suffix);
+            disconnected(*clock, size, suffix);
+        }
+        language = nullptr;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -10,26 +10,29 @@ from lottie import (EASE_IN_OUT, EASE_OUT, LINEAR, anim, document, ellipse, fill
 # --- particles ---------------------------------------------------------------------------------
 
 def particles():
-    """Few, slow, soft motes over a phone-shaped canvas: cheap to draw every frame, seamless loop."""
+    """A few tiny, faint four-point sparkles that wink in and out while drifting slowly: glints of
+    starlight in the air, too small and too faint to hide a gem, a count or a button. Cheap to draw
+    every frame; the loop is seamless."""
     width, height, frames, fps = 390, 844, 360, 30
     rng = random.Random(7)
-    colours = ["#fff4d6", "#cfe6ff", "#ffd1e8", "#e3d6ff"]
+    colours = ["#fff6dc", "#dcecff", "#f1e4ff"]
     layers = []
-    for i in range(22):
-        x, y = rng.uniform(10, width - 10), rng.uniform(20, height - 20)
-        size = rng.uniform(4.0, 9.0)
+    for i in range(12):
+        x, y = rng.uniform(14, width - 14), rng.uniform(30, height - 30)
+        size = rng.uniform(2.5, 4.5)
         colour = colours[i % len(colours)]
-        drift_x, drift_y = rng.uniform(-22, 22), rng.uniform(-46, -18)
-        shapes = [group("core", [ellipse(0, 0, size, size), fill(colour)]),
-                  group("glow", [ellipse(0, 0, size * 3.2, size * 3.2), fill(colour, 22)])]
+        drift_x, drift_y = rng.uniform(-10, 10), rng.uniform(-24, -10)
+        shapes = [group("spark", [path(sparkle_points(0, 0, size, size * 0.22)), fill(colour)])]
         # Out and back along the same short path, so the end of the loop meets its start.
         position = anim([(0, [x, y]), (frames // 2, [x + drift_x, y + drift_y]), (frames, [x, y])],
                         spatial=True)
-        phase = rng.randrange(0, frames // 2)
-        peak = rng.uniform(70, 100)
-        opacity = anim([(0, [peak * 0.3]), (phase, [peak]), (phase + frames // 4, [peak * 0.15]),
-                        (phase + frames // 2, [peak]), (frames, [peak * 0.3])], EASE_IN_OUT)
-        layers.append(layer(f"mote{i}", shapes, frames, 0, p=position, o=opacity))
+        # Each sparkle shows for about a second and a half of the twelve, then is gone.
+        start = rng.randrange(0, frames - 50)
+        peak = rng.uniform(35, 55)
+        opacity = anim([(0, [0]), (start, [0]), (start + 20, [peak]), (start + 45, [0]), (frames, [0])],
+                       EASE_IN_OUT)
+        turn = anim([(0, [0]), (frames, [90])], LINEAR)
+        layers.append(layer(f"spark{i}", shapes, frames, 0, p=position, o=opacity, r=turn))
     return document("particles", width, height, frames, fps, layers)
 
 
