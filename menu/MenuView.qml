@@ -275,6 +275,7 @@ Item {
                                 styleColor: Qt.rgba(0, 0, 0, 0.25)
                             }
                             MapsTabView {
+                                objectName: "mapPage" + (parent.index + 1)
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: root.width
                                 height: pagerBlock.height - 60
@@ -362,6 +363,8 @@ Item {
             isPresent: menu.showHeartAlert
             onIsPresentEdited: (value) => menu.showHeartAlert = value
             enabled: menu.showHeartAlert
+            // Not drawn at all once shrunk away (a scale of 0 leaves nothing to see).
+            visible: scale > 0
             scale: menu.showHeartAlert ? 1 : 0
             Behavior on scale { NumberAnimation { duration: menu.showHeartAlert ? 500 : 1; easing.type: Easing.OutBack } }
         }
@@ -371,6 +374,7 @@ Item {
             objectName: "infoPanel"
             anchors.centerIn: parent
             enabled: menu.showCreditScreen
+            visible: scale > 0
             scale: menu.showCreditScreen ? 1 : 0
             Behavior on scale { NumberAnimation { duration: menu.showCreditScreen ? 500 : 1; easing.type: Easing.OutBack } }
             CreditView {

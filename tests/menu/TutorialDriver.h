@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ScreenTaps.h"
+#include "TutorialTaps.h"
 #include "match/GameCenterManager.h"
 #include "menu/TutorialScreen.h"
 
@@ -9,7 +9,7 @@
 #include <QTest>
 
 // One tutorial screen in a window of a phone's size, driven by taps as a person would.
-class TutorialDriver
+class TutorialDriver : public TutorialTaps
 {
 public:
     TutorialDriver(GameCenterManager &manager, QSize size, bool storyMode, QObject *languageManager = nullptr)
@@ -24,7 +24,9 @@ public:
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/menu/TutorialView.qml")));
         view.show();
         // Touches reach a window only once it is on screen.
-        if (QTest::qWaitForWindowExposed(&view) && view.rootObject())
+        window = &view;
+        root = view.rootObject();
+        if (QTest::qWaitForWindowExposed(&view) && root)
             screen = view.rootObject()->property("screen").value<TutorialScreen *>();
         model = screen ? screen->viewModel() : nullptr;
     }
@@ -35,56 +37,6 @@ public:
         for (const auto &error : view.errors())
             lines << error.toString();
         return lines.join('\n');
-    }
-
-    QQuickItem *boardItem() const
-    {
-        return view.rootObject()->findChild<QQuickItem *>(QStringLiteral("tutorialBoard"));
-    }
-
-    // The item drawn for a cell (its slot in the grid, which holds the CellView).
-    QQuickItem *slot(int row, int col) const
-    {
-        for (QQuickItem *child : boardItem()->childItems()) {
-            if (child->property("row").toInt() == row && child->property("col").toInt() == col
-                && child->property("cellState").isValid())
-                return child;
-        }
-        return nullptr;
-    }
-    QQuickItem *cellView(int row, int col) const
-    {
-        QQuickItem *holder = slot(row, col);
-        for (QQuickItem *child : holder ? holder->childItems() : QList<QQuickItem *> {}) {
-            if (child->property("cellWidth").isValid())
-                return child;
-        }
-        return nullptr;
-    }
-
-    QPoint cellCentre(int row, int col) const
-    {
-        QQuickItem *cell = slot(row, col);
-        return cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
-    }
-
-    void tapCell(int row, int col) { QTest::mouseClick(&view, Qt::LeftButton, {}, cellCentre(row, col)); }
-    void play(Cell from, Cell to)
-    {
-        tapCell(static_cast<int>(from.row), static_cast<int>(from.col));
-        tapCell(static_cast<int>(to.row), static_cast<int>(to.col));
-    }
-
-    // The visible item with this object name, or nullptr.
-    QQuickItem *item(const QString &objectName) const
-    {
-        return ScreenTaps::visibleItem(view.rootObject(), objectName);
-    }
-    bool tap(const QString &objectName) { return ScreenTaps::tapItem(&view, item(objectName)); }
-    QString text(const QString &objectName) const
-    {
-        QQuickItem *found = item(objectName);
-        return found ? found->property("text").toString() : QString();
     }
 
     QQuickView view;

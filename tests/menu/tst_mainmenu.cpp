@@ -62,7 +62,8 @@ private slots:
         QTest::newRow("first") << QVariant(1) << QVariant(1) << 1 << 1;
         QTest::newRow("middle") << QVariant(9) << QVariant(2) << 9 << 2;
         QTest::newRow("last") << QVariant(21) << QVariant(3) << 21 << 3;
-        QTest::newRow("past the last") << QVariant(22) << QVariant(4) << 1 << 1;
+        QTest::newRow("past the last") << QVariant(22) << QVariant(3) << 1 << 3;
+        QTest::newRow("a fourth map") << QVariant(5) << QVariant(4) << 5 << 1;
     }
     void progressIsRestored()
     {

@@ -1,73 +1,14 @@
 // The main menu as the window's content, driven by taps on the fake clock from a fresh settings
 // file: the faces, the story video, the info panel with its list buttons, the
 // hearts pop-up, the language button and the way into online play.
+#include "MenuWindow.h"
 #include "app/navigation/Destination.h"
-#include "game/QuietFeedback.h"
-#include "game/ScreenTaps.h"
-#include "match/GameCenterManager.h"
-#include "menu/MenuController.h"
-#include "platform/Scheduler.h"
-#include "platform/SettingsStore.h"
-#include "platform/rating/RatingRequest.h"
-#include "services/language/AppLanguageManager.h"
+#include "game/GameController.h"
+#include "match/MatchFakes.h"
+#include "services/language/Localized.h"
 #include "ui/Fonts.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-struct MenuWindow
-{
-    MenuWindow()
-    {
-        SettingsStore::useFile(dir.filePath(QStringLiteral("settings.ini")));
-        rating::RatingRequest::setShared(&rating);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlContext *context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("gameCenterManager"), &manager);
-        context->setContextProperty(QStringLiteral("appLanguageManager"), &language);
-        for (const char *name : { "heartManager", "rewardedAdManager" })
-            context->setContextProperty(QLatin1String(name), static_cast<QObject *>(nullptr));
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/app/Main.qml")));
-        window = engine.rootObjects().isEmpty() ? nullptr
-                                                : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        if (window) {
-            QTest::qWaitForWindowExposed(window);
-            taps.attach(window, window->contentItem());
-            menu = window->findChild<MenuController *>();
-        }
-    }
-    ~MenuWindow()
-    {
-        delete window;
-        rating::RatingRequest::setShared(nullptr);
-        SettingsStore::useFile({});
-    }
-
-    bool tap(const QString &name) { return taps.tap(name); }
-    bool shows(const QString &name) const { return taps.item(name) != nullptr; }
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *item = taps.item(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    SettingsStore &store() { return SettingsStore::shared(); }
-
-    QTemporaryDir dir;
-    QuietFeedback quiet;
-    ScopedFakeScheduler clock;
-    rating::RecordingRatingRequest rating;
-    GameCenterManager manager { CellState::player1 };
-    AppLanguageManager language;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
-    MenuController *menu = nullptr;
-    ScreenTaps taps;
-};
-} // namespace
 
 class MenuViewTest : public QObject
 {
@@ -115,61 +56,129 @@ private slots:
 
     void infoPanelAndListButtons()
     {
-        MenuWindow w;
+        MenuWindow w([](SettingsStore &store) {
+            store.setInteger(QStringLiteral("achievedLevel"), 12);
+            store.setInteger(QStringLiteral("currentBundle"), 2);
+            store.setBool(QStringLiteral("hasLaunchedBefore"), true);
+            store.setBool(QStringLiteral("tutorialDone"), true);
+        });
         QVERIFY(w.window && w.menu);
         QVERIFY(w.tap(QStringLiteral("infoButton")));
         QVERIFY(w.menu->showCreditScreen());
-        QTRY_COMPARE(w.taps.item(QStringLiteral("infoPanel"))->scale(), 1.0); // the panel's spring
+        QTRY_COMPARE(w.anyItem(QStringLiteral("infoPanel"))->scale(), 1.0); // the panel's spring
+        QVERIFY(w.shows(QStringLiteral("creditCard")));
         QVERIFY(w.tap(QStringLiteral("rateUsButton")));
         QCOMPARE(w.rating.requests(), 1);
 
+        // HOW_TO_PLAY opens the tutorial over the menu; its close button comes back to the panel.
+        QVERIFY(w.tap(QStringLiteral("howToPlayButton")));
+        QCOMPARE(w.manager.path().size(), 1);
+        QVERIFY(!w.manager.path().first().value<PathEntry>().storyMode());
+        QCOMPARE(w.depth(), 2);
+        QTRY_VERIFY(!w.shows(QStringLiteral("menuLayers"))); // hidden under the tutorial
+        QVERIFY(w.tap(QStringLiteral("closeButton")));
+        QCOMPARE(w.depth(), 1);
+        QVERIFY(w.manager.path().isEmpty());
+        QTRY_VERIFY(w.shows(QStringLiteral("infoPanel")));
+
+        // CANCEL changes nothing.
         QVERIFY(w.tap(QStringLiteral("resetGameButton")));
         QVERIFY(w.shows(QStringLiteral("resetAlert")));
         QVERIFY(w.tap(QStringLiteral("resetCancelButton")));
         QVERIFY(!w.shows(QStringLiteral("resetAlert")));
         QVERIFY(w.menu->showCreditScreen());
+        QCOMPARE(w.store().integerValue(QStringLiteral("achievedLevel")), 12);
+        QCOMPARE(w.store().integerValue(QStringLiteral("currentBundle")), 2);
+        QCOMPARE(w.manager.achievedLevel(), 12);
+        QCOMPARE(w.manager.currentBundle(), 2);
+        QVERIFY(w.store().boolValue(QStringLiteral("hasLaunchedBefore")));
+
+        // RESET_GAME_2: progress 1 and 1, the panel closed.
         QVERIFY(w.tap(QStringLiteral("resetGameButton")));
         QVERIFY(w.tap(QStringLiteral("resetConfirmButton")));
         QVERIFY(!w.shows(QStringLiteral("resetAlert")));
         QVERIFY(!w.menu->showCreditScreen());
+        QTRY_VERIFY(!w.shows(QStringLiteral("infoPanel"))); // its closing lasts a millisecond
         QCOMPARE(w.store().integerValue(QStringLiteral("achievedLevel")), 1);
+        QCOMPARE(w.store().integerValue(QStringLiteral("currentBundle")), 1);
+        QCOMPARE(w.manager.achievedLevel(), 1);
+        QCOMPARE(w.manager.currentBundle(), 1);
         QVERIFY(!w.store().boolValue(QStringLiteral("hasLaunchedBefore")));
 
-        QVERIFY(w.tap(QStringLiteral("infoButton")));
-        QTRY_COMPARE(w.taps.item(QStringLiteral("infoPanel"))->scale(), 1.0);
-        QVERIFY(w.tap(QStringLiteral("howToPlayButton")));
-        QCOMPARE(w.manager.path().size(), 1);
-        QVERIFY(!w.manager.path().first().value<PathEntry>().storyMode());
-        Navigation::goHome(w.manager);
+        // The next VERSUS_AI shows the story video again.
+        QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        w.clock->advance(0.5);
+        QVERIFY(w.shows(QStringLiteral("storyVideo")));
+        QCOMPARE(w.menu->videoPlayerOpacity(), 1.0);
+        QVERIFY(!w.menu->showLevelMap());
 
         // A tap on the backdrop closes the panel.
+        w.menu->storyVideoEnded();
+        w.clock->advance(1.0);
+        QVERIFY(w.tap(QStringLiteral("backButton")));
+        QVERIFY(w.tap(QStringLiteral("infoButton")));
         QVERIFY(w.menu->showCreditScreen());
-        QTest::mouseClick(w.window, Qt::LeftButton, {}, QPoint(20, w.window->height() - 20));
+        w.tapCorner();
         QVERIFY(!w.menu->showCreditScreen());
     }
 
     void heartsLanguageAndOnline()
     {
+        FakeGameService service;
         MenuWindow w;
         QVERIFY(w.window && w.menu);
         QVERIFY(w.tap(QStringLiteral("heartBadge")));
         QVERIFY(w.shows(QStringLiteral("heartsBackdrop")));
-        QTest::mouseClick(w.window, Qt::LeftButton, {}, QPoint(20, w.window->height() - 20));
+        QTRY_COMPARE(w.anyItem(QStringLiteral("heartsPopUp"))->scale(), 1.0);
+        w.tapCorner();
         QVERIFY(!w.menu->showHeartAlert());
+        QVERIFY(!w.shows(QStringLiteral("heartsBackdrop")));
+        QTRY_VERIFY(!w.shows(QStringLiteral("heartsPopUp"))); // its closing lasts a millisecond
 
+        // Every text of the menu, shown or not, changes with each tap; the face and the page stay.
+        w.menu->selectMap(3);
+        const QList<std::pair<QString, QString>> texts {
+            { "onlineBattleButton", "ONLINE_BATTLE" },
+            { "versusAIButton", "VERSUS_AI" },
+            { "howToPlayButton", "HOW_TO_PLAY" },
+            { "rateUsButton", "RATE_US" },
+            { "resetGameButton", "RESET_GAME" },
+            { "mapTitle1", "INTO_VALLEY" },
+            { "mapTitle2", "CROSS_RIVER" },
+            { "mapTitle3", "GETTING_HOT" },
+            { "mapTitle4", "BE_CONTINUED" },
+        };
         const QStringList order { "tr", "de", "fr", "es", "zh-Hans", "en" };
         QSet<QString> titles;
         for (const QString &code : order) {
             QVERIFY(w.tap(QStringLiteral("languageButton")));
             QCOMPARE(w.language.currentLanguage(), code);
-            QCOMPARE(w.menu->showLevelMap(), false);
+            for (const auto &[name, key] : texts) {
+                QQuickItem *item = w.anyItem(name);
+                QVERIFY2(item, qPrintable(name));
+                QVERIFY2(item->property("text").toString().endsWith(localized(key, code)),
+                    qPrintable(code + ": " + name));
+            }
+            QVERIFY(w.shows(QStringLiteral("menuColumn")));
+            QVERIFY(!w.menu->showLevelMap());
+            QCOMPARE(w.menu->selectedMap(), 3);
             titles.insert(w.textOf(QStringLiteral("onlineBattleButton")));
         }
         QCOMPARE(titles.size(), 6); // every language has its own words
 
+        // ONLINE_BATTLE opens only the sheet; a match pushes the online game, 8 by 5.
         QVERIFY(w.tap(QStringLiteral("onlineBattleButton")));
         QVERIFY(w.manager.isMatchmakingPresented());
         QVERIFY(w.manager.path().isEmpty());
+        QCOMPARE(w.depth(), 1);
+        w.manager.setMatch(std::make_shared<FakeMatch>());
+        QCOMPARE(w.depth(), 2);
+        auto *game = w.topScreen()->property("game").value<GameController *>();
+        QVERIFY(game);
+        QCOMPARE(game->gameType(), GameType::multiplayer);
+        QCOMPARE(game->rows(), 8);
+        QCOMPARE(game->cols(), 5);
+        QVERIFY(game->board()->obstacles().empty());
     }
 };
 
