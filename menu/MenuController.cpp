@@ -2,12 +2,14 @@
 
 #include "app/navigation/Destination.h"
 #include "engine/Levels.h"
+#include "hearts/SentenceCase.h"
 #include "match/GameCenterManager.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "platform/rating/RatingRequest.h"
 #include "services/haptics/HapticManager.h"
 #include "services/language/AppLanguageManager.h"
+#include "services/language/Localized.h"
 #include "services/settings/GameSettings.h"
 #include "services/sound/SoundManager.h"
 
@@ -270,4 +272,77 @@ void MenuController::resetProgress()
 void MenuController::cancelReset()
 {
     setFlag(m_showResetGameAlert, false, &MenuController::showResetGameAlertChanged);
+}
+
+QVariantList MenuController::settingsButtons()
+{
+    const auto button = [](const char *name, int left, int right) {
+        return QVariantMap { { QStringLiteral("name"), QString::fromLatin1(name) },
+            { QStringLiteral("left"), left }, { QStringLiteral("right"), right } };
+    };
+    return { button("soundButton", 0, 0), button("musicButton", 11, 11), button("hapticButton", 0, 11),
+        button("languageButton", 0, 0) };
+}
+
+QStringList MenuController::settingsPictures() const
+{
+    return { soundState() ? QStringLiteral("soundOn") : QStringLiteral("soundOff"),
+        musicState() ? QStringLiteral("musicOn") : QStringLiteral("musicOff"),
+        hapticState() ? QStringLiteral("vibrationOn") : QStringLiteral("vibrationOff"),
+        QStringLiteral("Language") };
+}
+
+QVariantList MenuController::listButtons()
+{
+    const auto button = [](const char *key, int top, const char *name) {
+        return QVariantMap { { QStringLiteral("key"), QString::fromLatin1(key) },
+            { QStringLiteral("top"), top }, { QStringLiteral("name"), QString::fromLatin1(name) } };
+    };
+    return { button("HOW_TO_PLAY", 30, "howToPlayButton"), button("RATE_US", 10, "rateUsButton"),
+        button("RESET_GAME", 10, "resetGameButton") };
+}
+
+QVariantList MenuController::mapPages()
+{
+    const auto page = [](const char *prefix, const char *title, GameLevelBundle bundle, bool hidden) {
+        return QVariantMap { { QStringLiteral("prefix"), QString::fromLatin1(prefix) },
+            { QStringLiteral("title"), QString::fromLatin1(title) },
+            { QStringLiteral("bundle"), rawValue(bundle) }, { QStringLiteral("hidden"), hidden } };
+    };
+    // The last page shows the third map invisibly, so the picture behind it and its texts show.
+    return { page("1. ", "INTO_VALLEY", GameLevelBundle::bundle1, false),
+        page("2. ", "CROSS_RIVER", GameLevelBundle::bundle2, false),
+        page("3. ", "GETTING_HOT", GameLevelBundle::bundle3, false),
+        page("", "BE_CONTINUED", GameLevelBundle::bundle3, true) };
+}
+
+QString MenuController::sentenceText(const QString &key, const QString &language)
+{
+    return sentenceCase(localized(key, language));
+}
+
+void MenuController::tapSettingsButton(int index)
+{
+    switch (static_cast<SettingsButton>(index)) {
+    case SettingsButton::sound:
+        return toggleSoundSetting();
+    case SettingsButton::music:
+        return toggleMusicSetting();
+    case SettingsButton::haptic:
+        return toggleHapticSetting();
+    case SettingsButton::language:
+        return nextLanguage();
+    }
+}
+
+void MenuController::tapListButton(int index)
+{
+    switch (static_cast<ListButton>(index)) {
+    case ListButton::howToPlay:
+        return openHowToPlay();
+    case ListButton::rateUs:
+        return rateApp();
+    case ListButton::resetGame:
+        return showResetAlert();
+    }
 }

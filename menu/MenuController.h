@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The main menu's state and actions: its two faces (menu column, map pager), the info panel, the
@@ -36,8 +37,22 @@ class MenuController : public QObject
     Q_PROPERTY(bool hapticState READ hapticState NOTIFY switchesChanged)
     Q_PROPERTY(int currentLanguageIndex READ currentLanguageIndex NOTIFY currentLanguageIndexChanged)
     Q_PROPERTY(bool firstShowMap READ firstShowMap CONSTANT)
+    // The settings row: each button's name and the space left and right of it, and the picture each
+    // shows now, in the row's order.
+    Q_PROPERTY(QVariantList settingsButtons READ settingsButtons CONSTANT)
+    Q_PROPERTY(QStringList settingsPictures READ settingsPictures NOTIFY switchesChanged)
+    // The info panel's list buttons: text key, top inset and name, in the panel's order.
+    Q_PROPERTY(QVariantList listButtons READ listButtons CONSTANT)
+    // The pager's pages: the title's prefix and key, the map shown and whether the map is hidden.
+    Q_PROPERTY(QVariantList mapPages READ mapPages CONSTANT)
+    Q_PROPERTY(bool showContinueTexts READ showContinueTexts NOTIFY selectedMapChanged)
 
 public:
+    enum class SettingsButton { sound, music, haptic, language };
+    Q_ENUM(SettingsButton)
+    enum class ListButton { howToPlay, rateUs, resetGame };
+    Q_ENUM(ListButton)
+
     static constexpr double versusAIDelay = 0.5;
     static constexpr double videoRemovalDelay = 1.0;
     static constexpr double backgroundDelay = 1.0;
@@ -74,6 +89,13 @@ public:
     bool hapticState() const;
     int currentLanguageIndex() const { return m_currentLanguageIndex; }
     bool firstShowMap() const { return m_firstShowMap; }
+    static QVariantList settingsButtons();
+    QStringList settingsPictures() const;
+    static QVariantList listButtons();
+    static QVariantList mapPages();
+    bool showContinueTexts() const { return m_selectedMap == numberOfMaps() + 1; }
+    // The text of `key` in `language`, its first letter upper-cased and the rest lower-cased.
+    Q_INVOKABLE static QString sentenceText(const QString &key, const QString &language);
 
     // The window shows the menu: progress, settings, language index, music, sign-in; the background
     // one second later. Runs once; later calls do nothing.
@@ -96,6 +118,10 @@ public:
     Q_INVOKABLE void toggleMusicSetting();
     Q_INVOKABLE void toggleHapticSetting();
     Q_INVOKABLE void nextLanguage();
+    // A tap on the settings row's button at `index` (a SettingsButton).
+    Q_INVOKABLE void tapSettingsButton(int index);
+    // A tap on the info panel's list button at `index` (a ListButton).
+    Q_INVOKABLE void tapListButton(int index);
 
     Q_INVOKABLE void openHowToPlay();
     Q_INVOKABLE void rateApp();

@@ -16,7 +16,6 @@ Item {
     readonly property real smallButtonWidth: width * 0.18
 
     function text(key) { return Localizer.text(key, root.language) }
-    function sentenceCase(value) { return value.length ? value.charAt(0).toUpperCase() + value.slice(1).toLowerCase() : value }
 
     MenuController {
         id: menu
@@ -40,20 +39,28 @@ Item {
 
         Rectangle { anchors.fill: parent; color: "black" }
 
-        Image {
+        // Both background pictures open and close through a circle from the screen's centre.
+        IrisTransition {
+            objectName: "menuBackground"
             anchors.fill: parent
-            source: Assets.image("Menu Screen")
-            sourceSize: Qt.size(width, height)
-            opacity: menu.isBackgroundShown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 500 } }
+            shown: menu.isBackgroundShown
+            blurRadius: 10
+            Image {
+                anchors.fill: parent
+                source: Assets.image("Menu Screen")
+                sourceSize: Qt.size(width, height)
+            }
         }
-        Image {
+        IrisTransition {
             objectName: "mapsBackground"
             anchors.fill: parent
-            source: Assets.image("mapsTabBackground")
-            sourceSize: Qt.size(width, height)
-            opacity: menu.isBackgroundShown && menu.showLevelMap ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 350 } }
+            shown: menu.isBackgroundShown && menu.showLevelMap
+            blurRadius: 10
+            Image {
+                anchors.fill: parent
+                source: Assets.image("mapsTabBackground")
+                sourceSize: Qt.size(width, height)
+            }
         }
 
         // Top bar.
@@ -156,17 +163,10 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     topPadding: -8
                     Repeater {
-                        model: [
-                            { "name": "soundButton", "on": "soundOn", "off": "soundOff", "left": 0, "right": 0 },
-                            { "name": "musicButton", "on": "musicOn", "off": "musicOff", "left": 11, "right": 11 },
-                            { "name": "hapticButton", "on": "vibrationOn", "off": "vibrationOff", "left": 0, "right": 11 },
-                            { "name": "languageButton", "on": "Language", "off": "Language", "left": 0, "right": 0 }
-                        ]
+                        model: menu.settingsButtons
                         Item {
                             required property var modelData
                             required property int index
-                            readonly property bool isOn: index === 0 ? menu.soundState : index === 1 ? menu.musicState
-                                                       : index === 2 ? menu.hapticState : true
                             objectName: modelData.name
                             width: root.smallButtonWidth + modelData.left + modelData.right
                             height: 44
@@ -181,12 +181,11 @@ Item {
                                 width: 32
                                 fillMode: Image.PreserveAspectFit
                                 sourceSize.width: 64
-                                source: Assets.image(parent.isOn ? modelData.on : modelData.off)
+                                source: Assets.image(menu.settingsPictures[parent.index])
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: [menu.toggleSoundSetting, menu.toggleMusicSetting, menu.toggleHapticSetting,
-                                           menu.nextLanguage][parent.index]()
+                                onClicked: menu.tapSettingsButton(parent.index)
                             }
                         }
                     }
@@ -222,20 +221,20 @@ Item {
                 }
                 Column {
                     objectName: "continueTexts"
-                    visible: menu.selectedMap === 4
+                    visible: menu.showContinueTexts
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: parent.height * 0.5 - root.height * 0.05
                     width: root.width * 0.8
                     TextView {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: root.sentenceCase(root.text("ONLY_IF"))
+                        text: menu.sentenceText("ONLY_IF", root.language)
                         size: 24
                     }
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: root.sentenceCase(root.text("FIND_MAPS"))
+                        text: menu.sentenceText("FIND_MAPS", root.language)
                         font.family: "OrvaniteRegular"
                         font.pixelSize: 22
                         font.letterSpacing: 0.72
@@ -251,12 +250,7 @@ Item {
                     currentIndex: menu.selectedMap - 1
                     onCurrentIndexChanged: menu.selectMap(currentIndex + 1)
                     Repeater {
-                        model: [
-                            { "id": "1. ", "title": "INTO_VALLEY", "bundle": 1 },
-                            { "id": "2. ", "title": "CROSS_RIVER", "bundle": 2 },
-                            { "id": "3. ", "title": "GETTING_HOT", "bundle": 3 },
-                            { "id": "", "title": "BE_CONTINUED", "bundle": 3 }
-                        ]
+                        model: menu.mapPages
                         Column {
                             required property var modelData
                             required property int index
@@ -266,7 +260,7 @@ Item {
                                 width: root.width
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.WordWrap
-                                text: parent.modelData.id + root.text(parent.modelData.title)
+                                text: parent.modelData.prefix + root.text(parent.modelData.title)
                                 font.family: "OrvaniteRegular"
                                 font.pixelSize: 24
                                 font.letterSpacing: 0.84
@@ -285,8 +279,8 @@ Item {
                                 gameCenterManager: root.gameCenterManager
                                 languageManager: root.languageManager
                                 onScreen: menu.showLevelMap && pager.currentIndex === parent.index
-                                opacity: parent.index === 3 ? 0 : 1
-                                enabled: parent.index !== 3
+                                opacity: parent.modelData.hidden ? 0 : 1
+                                enabled: !parent.modelData.hidden
                             }
                         }
                     }
@@ -385,11 +379,7 @@ Item {
                 onIsPresentEdited: (value) => menu.showCreditScreen = value
             }
             Repeater {
-                model: [
-                    { "key": "HOW_TO_PLAY", "top": 30, "name": "howToPlayButton" },
-                    { "key": "RATE_US", "top": 10, "name": "rateUsButton" },
-                    { "key": "RESET_GAME", "top": 10, "name": "resetGameButton" }
-                ]
+                model: menu.listButtons
                 Item {
                     required property var modelData
                     required property int index
@@ -404,7 +394,7 @@ Item {
                         text: root.text(parent.modelData.key)
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: [menu.openHowToPlay, menu.rateApp, menu.showResetAlert][parent.parent.index]()
+                            onClicked: menu.tapListButton(parent.parent.index)
                         }
                     }
                 }

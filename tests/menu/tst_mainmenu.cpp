@@ -189,6 +189,57 @@ private slots:
         QVERIFY(!GameSettings::isOn(GameSettings::Switch::sound));
     }
 
+    // Each button of the settings row switches its own setting and its own picture only.
+    void theSettingsRowByItsButtons()
+    {
+        using Button = MenuController::SettingsButton;
+        MenuFixture f;
+        f.menu->menuAppear();
+        QCOMPARE(
+            f.menu->settingsPictures(), QStringList({ "soundOn", "musicOn", "vibrationOn", "Language" }));
+        const QList<std::pair<Button, QStringList>> taps {
+            { Button::sound, { "soundOff", "musicOn", "vibrationOn", "Language" } },
+            { Button::music, { "soundOff", "musicOff", "vibrationOn", "Language" } },
+            { Button::haptic, { "soundOff", "musicOff", "vibrationOff", "Language" } },
+            { Button::language, { "soundOff", "musicOff", "vibrationOff", "Language" } },
+            { Button::sound, { "soundOn", "musicOff", "vibrationOff", "Language" } },
+        };
+        for (const auto &[button, pictures] : taps) {
+            f.menu->tapSettingsButton(static_cast<int>(button));
+            QCOMPARE(f.menu->settingsPictures(), pictures);
+        }
+        QVERIFY(f.store().boolValue(QStringLiteral("sound")));
+        QVERIFY(!f.store().boolValue(QStringLiteral("music")));
+        QVERIFY(!f.store().boolValue(QStringLiteral("haptic")));
+        QCOMPARE(f.language.currentLanguage(), QStringLiteral("tr"));
+
+        QStringList names;
+        for (const QVariant &button : MenuController::settingsButtons())
+            names << button.toMap().value("name").toString();
+        QCOMPARE(names, QStringList({ "soundButton", "musicButton", "hapticButton", "languageButton" }));
+    }
+
+    void theListButtonsInTheirOrder()
+    {
+        using Button = MenuController::ListButton;
+        MenuFixture f;
+        QStringList keys;
+        for (const QVariant &button : MenuController::listButtons())
+            keys << button.toMap().value("key").toString();
+        QCOMPARE(keys, QStringList({ "HOW_TO_PLAY", "RATE_US", "RESET_GAME" }));
+
+        f.menu->tapListButton(static_cast<int>(Button::rateUs));
+        QCOMPARE(f.rating.requests(), 1);
+        QVERIFY(!f.menu->showResetGameAlert());
+        QVERIFY(f.manager.path().isEmpty());
+        f.menu->tapListButton(static_cast<int>(Button::resetGame));
+        QVERIFY(f.menu->showResetGameAlert());
+        QVERIFY(f.manager.path().isEmpty());
+        f.menu->tapListButton(static_cast<int>(Button::howToPlay));
+        QCOMPARE(f.manager.path().size(), 1);
+        QCOMPARE(f.rating.requests(), 1);
+    }
+
     void resetAndCancel()
     {
         MenuFixture f([](SettingsStore &store) {
