@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // The lavender card shared by the pause card and the result card: the backdrop picture, the
@@ -16,18 +15,19 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -100
         source: Assets.image("pauseMenuBackground")
-        sourceSize: Qt.size(330 * 2, 500 * 2)
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         width: 330
         height: 500
     }
 
-    RectangularGlow {
+    // The card's soft shadow, 10 points lower: darkest under the card and gone 16 points out.
+    SoftShadow {
         anchors.fill: body
-        anchors.topMargin: 10
-        anchors.bottomMargin: -10
-        glowRadius: 16
-        spread: 0.05
-        cornerRadius: body.radius + glowRadius
+        anchors.margins: -8
+        anchors.topMargin: 10 - 8
+        anchors.bottomMargin: -10 - 8
+        radius: body.radius + 8
+        blur: 8
         color: Qt.rgba(0, 0, 0, 0.45)
     }
 
@@ -55,29 +55,18 @@ Item {
         width: 240
         height: 240
         source: Assets.image("pausemenubackground1")
-        sourceSize: Qt.size(480, 480)
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
     }
 
-    Item {
-        id: patternClip
+    // The pattern picture stays inside the panel's rounded corners by itself.
+    Image {
         anchors.centerIn: parent
         width: 240
         height: 240
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: 240
-                height: 240
-                radius: 44
-            }
-        }
-        Image {
-            anchors.fill: parent
-            source: Assets.image("pauseMenuPattern")
-            sourceSize: Qt.size(480, 480)
-            // Stands in for the overlay blend.
-            opacity: 0.35
-        }
+        source: Assets.image("pauseMenuPattern")
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        // Stands in for the overlay blend.
+        opacity: 0.35
     }
 
     Item {

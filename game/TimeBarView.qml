@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vellmoor
 
 // The turn's remaining time: a capsule on a black track, in the colour of the side whose turn it
@@ -35,43 +34,33 @@ Item {
             Behavior on width { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
             visible: root.fill !== 0
 
+            // The capsule, lit along its upper and left edges: under the gradient lies the
+            // gradient brightened by white at 0.3, and the gradient itself is the capsule moved
+            // by (1, 3) and cut to the capsule, which leaves a capsule 1 and 3 points smaller.
             Item {
                 id: capsule
                 x: 4
                 width: Math.max(0, parent.width - 4)
                 height: parent.height
-                visible: false
 
                 Rectangle {
                     anchors.fill: parent
+                    radius: height / 2
                     gradient: root.fill === 1 ? redGradient : blueGradient
                 }
-                // The inner light along the upper edge.
                 Rectangle {
                     anchors.fill: parent
+                    radius: height / 2
                     color: Qt.rgba(1, 1, 1, 0.3)
                 }
                 Rectangle {
                     x: 1
                     y: 3
-                    width: parent.width
-                    height: parent.height
+                    width: Math.max(0, parent.width - 1)
+                    height: parent.height - 3
                     radius: height / 2
                     gradient: root.fill === 1 ? redGradient : blueGradient
                 }
-            }
-
-            Rectangle {
-                id: capsuleShape
-                anchors.fill: capsule
-                radius: height / 2
-                visible: false
-            }
-
-            OpacityMask {
-                anchors.fill: capsule
-                source: capsule
-                maskSource: capsuleShape
             }
         }
     }

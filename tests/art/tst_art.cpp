@@ -144,6 +144,29 @@ private slots:
         QVERIFY2(coverage(renderer) > 0.02, qPrintable(file));
     }
 
+    // The card draws the pattern without a mask: the picture itself leaves the corners of the
+    // inner panel (a 240-point square with corners of radius 44) clear.
+    void cardPatternStaysInsideThePanelsRoundedCorners() {
+        QSvgRenderer renderer(QStringLiteral(VELLMOOR_SOURCE_DIR "/resources/images/pauseMenuPattern.svg"));
+        QVERIFY(renderer.isValid());
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        // From each corner along its diagonal to just outside the corner's arc.
+        const int out = int(44 - 44 / std::sqrt(2.0)) - 3;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(239, 0), QPoint(0, 239), QPoint(239, 239)}) {
+            const int dx = corner.x() == 0 ? 1 : -1, dy = corner.y() == 0 ? 1 : -1;
+            for (int step = 0; step <= out; ++step) {
+                const QPoint at = corner + QPoint(dx * step, dy * step);
+                QVERIFY2(qAlpha(image.pixel(at)) == 0,
+                         qPrintable(QStringLiteral("drawn at %1, %2").arg(at.x()).arg(at.y())));
+            }
+        }
+        QVERIFY(qAlpha(image.pixel(120, 200)) > 0);
+    }
+
     void picturesStayWithinTheirBudget() {
         qint64 total = 0;
         for (const QString &file : bundledPictures())

@@ -159,13 +159,13 @@ private slots:
     }
 
     // The graphical-effects module compiles its shaders at run time: loading it costs megabytes and
-    // tens of milliseconds at start, even for an effect that is never shown. These folders draw
-    // their glows, shadows and outlines with plain items, pictures or precompiled shaders.
+    // tens of milliseconds at start, even for an effect that is never shown. Every screen draws its
+    // glows, shadows, masks and outlines with plain items, pictures or precompiled shaders.
     void noGraphicalEffectsModuleIsImported_data()
     {
         QTest::addColumn<QString>("file");
         const QDir root(QStringLiteral(VELLMOOR_SOURCE_DIR));
-        for (const char *dir : { "app", "ui", "hearts" }) {
+        for (const char *dir : { "app", "ui", "hearts", "game", "menu", "match", "resources" }) {
             QDirIterator it(root.filePath(dir), { "*.qml" }, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString file = root.relativeFilePath(it.next());

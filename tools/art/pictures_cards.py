@@ -52,18 +52,64 @@ def pause_menu_background_1():
     return p
 
 
+# The pattern fills the card's inner panel only: everything outside this rounded square is left out,
+# so the card draws it without a mask.
+PATTERN_SIZE, PATTERN_RADIUS = 240, 44
+
+
+def in_pattern_panel(x, y):
+    r = PATTERN_RADIUS
+    nx = min(max(x, r), PATTERN_SIZE - r)
+    ny = min(max(y, r), PATTERN_SIZE - r)
+    return (x - nx) ** 2 + (y - ny) ** 2 <= r * r and 0 <= x <= PATTERN_SIZE and 0 <= y <= PATTERN_SIZE
+
+
+def clipped_outline(points, inside, step=0.25):
+    """The parts of a closed outline that lie inside, as one path of open runs (or None)."""
+    runs, run = [], []
+    corners = points + points[:1]
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:]):
+        pieces = max(1, int(math.hypot(x1 - x0, y1 - y0) / step))
+        for i in range(pieces + 1):
+            x, y = x0 + (x1 - x0) * i / pieces, y0 + (y1 - y0) * i / pieces
+            if inside(x, y):
+                if not run or run[-1] != (x, y):
+                    run.append((x, y))
+            elif run:
+                runs.append(run)
+                run = []
+    if run:
+        runs.append(run)
+    if not runs:
+        return None
+    if len(runs) == 1 and len(runs[0]) > 1 and runs[0][0] == runs[0][-1] == points[0]:
+        return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points) + " Z"
+    # Straight stretches need only their ends.
+    d = []
+    for run in runs:
+        kept = [run[0]] + [q for a, q, b in zip(run, run[1:], run[2:])
+                           if abs((q[0] - a[0]) * (b[1] - q[1]) - (q[1] - a[1]) * (b[0] - q[0])) > 1e-9] + [run[-1]]
+        if len(kept) > 1:
+            d.append("M" + " L".join("%s %s" % (f(x), f(y)) for x, y in kept))
+    return " ".join(d) or None
+
+
 @picture("pauseMenuPattern")
 def pause_menu_pattern():
     # A lattice of small gem outlines, drawn with the overlay blend over the card's inner panel.
-    p = Pic(240, 240, "pmp")
+    p = Pic(PATTERN_SIZE, PATTERN_SIZE, "pmp")
     step = 30
     for row in range(-1, 9):
         for col in range(-1, 9):
             x = col * step + (step / 2 if row % 2 else 0)
             y = row * step
-            p.add(poly([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)], stroke=WHITE, width=1.4, opacity=0.35))
-            p.add(circle(x + step / 2, y + step / 2, 1.5, fill=WHITE, opacity=0.4))
-    p.add(rect(0, 0, 240, 240, fill=p.lin([(0, "#000000", 0), (1, "#000000", 0.25)], 0, 0, 0, 240)))
+            outline = clipped_outline([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)], in_pattern_panel)
+            if outline:
+                p.add(path(outline, stroke=WHITE, width=1.4, opacity=0.35))
+            if in_pattern_panel(x + step / 2, y + step / 2):
+                p.add(circle(x + step / 2, y + step / 2, 1.5, fill=WHITE, opacity=0.4))
+    p.add(rect(0, 0, PATTERN_SIZE, PATTERN_SIZE, PATTERN_RADIUS,
+               fill=p.lin([(0, "#000000", 0), (1, "#000000", 0.25)], 0, 0, 0, PATTERN_SIZE)))
     return p
 
 
