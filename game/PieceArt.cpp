@@ -139,7 +139,9 @@ QVariantMap PieceArt::animationFor(int row, int col, int player, bool selected) 
     return { { QStringLiteral("name"), animation.name }, { QStringLiteral("fast"), animation.fast },
         { QStringLiteral("conversion"), animation.isConversion },
         { QStringLiteral("serial"),
-            animation.isConversion ? m_deadlines.value(keyOf(row, col)).serial : 0 } };
+            animation.isConversion ? m_deadlines.value(keyOf(row, col)).serial : 0 },
+        { QStringLiteral("still"),
+            animation.isConversion ? QUrl() : AnimationInfo::stillUrl(animation.name) } };
 }
 
 void PieceArt::conversionFinished(int row, int col, int serial)

@@ -60,7 +60,8 @@ public:
     Q_INVOKABLE QString cellPicture(int index) const;
     // {name, fast, conversion, serial} for the piece of `player` (a cell state value) on (row, col).
     // `serial` names the pending conversion being shown, so that the next one on the same cell
-    // starts its own animation even when it looks the same.
+    // starts its own animation even when it looks the same. `still` is the picture of a resting
+    // animation's last frame, which the cell shows once the animation is over.
     Q_INVOKABLE QVariantMap animationFor(int row, int col, int player, bool selected) const;
     // The conversion animation shown with `serial` has ended: the cell's first pending entry goes,
     // unless it has already gone.

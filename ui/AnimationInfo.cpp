@@ -16,6 +16,14 @@ QUrl AnimationInfo::url(const QString &name)
     return QUrl(QStringLiteral("qrc") + resourcePath(name));
 }
 
+QUrl AnimationInfo::stillUrl(const QString &name)
+{
+    const QString path = QStringLiteral(":/animations/") + name + QStringLiteral(".svg");
+    if (name.isEmpty() || !QFile::exists(path))
+        return {};
+    return QUrl(QStringLiteral("qrc") + path);
+}
+
 AnimationInfo AnimationInfo::load(const QString &name)
 {
     // Pieces ask for the same few animations on every rebuild of the board.

@@ -20,6 +20,9 @@ struct AnimationInfo
     // The resource path of the animation called `name` (":/animations/<name>.json").
     static QString resourcePath(const QString &name);
     static QUrl url(const QString &name);
+    // The picture of the animation's last frame (qrc:/animations/<name>.svg), for a view that
+    // holds that frame once the animation is over; empty when the animation has none.
+    static QUrl stillUrl(const QString &name);
     // Reads the header of a bundled animation; invalid when missing or not a Lottie document.
     static AnimationInfo load(const QString &name);
     static AnimationInfo parse(const QByteArray &json);

@@ -19,6 +19,13 @@ Item {
     LottieAnimation {
         id: player
 
+        // Qt's player renders frames ahead on its own thread from the moment it is loaded, and
+        // its own start sends that thread back to the first frame while those frames are still
+        // held: the thread then renders the same two frames again and again and the animation
+        // stops for good on its third frame. Starting past every frame it can hold by then
+        // leaves it nothing stale; the frames skipped last a few hundredths of a second.
+        readonly property int playerLead: 2
+
         readonly property real scaleFactor: Math.max(root.fit, 0.01)
         readonly property real fittedWidth: root.playback ? root.playback.animationWidth * scaleFactor : 0
         readonly property real fittedHeight: root.playback ? root.playback.animationHeight * scaleFactor : 0
@@ -28,10 +35,12 @@ Item {
         width: fittedWidth
         height: fittedHeight
         contentsScale: scaleFactor
-        autoPlay: root.autoPlay && root.stillAt < 0
+        // Started by hand once loaded; see onStatusChanged.
+        autoPlay: false
         // Loaded only once it has a size: a player loaded at size zero takes its canvas size.
         source: root.fit > 0 ? root.playback.source : ""
-        frameRate: root.playback && root.playback.frameRate > 0 ? root.playback.frameRate : 30
+        readonly property int wantedFrameRate: root.playback && root.playback.frameRate > 0 ? root.playback.frameRate : 30
+        frameRate: wantedFrameRate
         loops: root.playback ? root.playback.loops : 1
         onFinished: if (root.playback) root.playback.playerFinished()
         onStatusChanged: {
@@ -39,8 +48,12 @@ Item {
                 return
             width = Qt.binding(() => fittedWidth)
             height = Qt.binding(() => fittedHeight)
+            // Loading sets the rate written in the file; a faster view asks for its own again.
+            frameRate = Qt.binding(() => wantedFrameRate)
             if (root.stillAt >= 0)
                 gotoAndStop(Math.round(startFrame + (endFrame - startFrame) * root.stillAt))
+            else if (root.autoPlay)
+                gotoAndPlay(Math.min(startFrame + playerLead, endFrame))
         }
     }
 }

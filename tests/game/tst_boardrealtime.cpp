@@ -60,7 +60,6 @@ struct RealTimeApp
     // Cells whose drawn gem differs from the Board, one line each; empty when all agree.
     QStringList differences()
     {
-        undrawn.clear();
         const QImage image = realtime::grab(&window);
         QQuickItem *view = boardView();
         const double side = view->property("cellSize").toDouble();
@@ -84,13 +83,14 @@ struct RealTimeApp
                                  .arg(col)
                                  .arg(rawValue(expected))
                                  .arg(pieceShown(row, col), drawn.describe());
-                } else if (drawn.side != expected) {
-                    // The cell chose the right picture but the player drew nothing (or not yet).
-                    undrawn << QStringLiteral("cell (%1, %2): Board %3, shows %4, drawn %5")
-                                   .arg(row)
-                                   .arg(col)
-                                   .arg(rawValue(expected))
-                                   .arg(pieceShown(row, col), drawn.describe());
+                } else if (drawn.side != expected && expected != CellState::empty) {
+                    // The cell chose the right picture but its gem is not on screen. (An empty
+                    // cell is not read: the drifting sparkles of the background can pass over it.)
+                    lines << QStringLiteral("cell (%1, %2): Board %3, shows %4, but drawn %5")
+                                 .arg(row)
+                                 .arg(col)
+                                 .arg(rawValue(expected))
+                                 .arg(pieceShown(row, col), drawn.describe());
                 }
             }
         }
@@ -181,11 +181,6 @@ struct RealTimeApp
             if (screen.board()->state().position() == before)
                 break;
         }
-        if (!undrawn.isEmpty()) {
-            qWarning().noquote() << when
-                                 << "picture chosen but not drawn:" << undrawn.join(QStringLiteral("; "));
-            undrawn.clear();
-        }
         if (lines.isEmpty())
             return {};
         return QStringLiteral("%1: %2%3")
@@ -213,7 +208,6 @@ struct RealTimeApp
     QString errors;
     bool exposed = false;
     // Cells that chose the right picture that the Lottie player did not draw, for the log.
-    QStringList undrawn;
 };
 
 // A move of red that lands next to a cell whose conversion to blue is still playing, so that cell

@@ -111,3 +111,9 @@ def all_pieces():
         select("red", "redActiveAnimation"), select("blue", "gemBlue-select"),
         convert("red", "blue", "redToBlue"), convert("blue", "red", "blueToRed"),
     ]
+
+
+def resting_names():
+    """The looks a piece keeps once its animation is over; each also gets a still picture."""
+    return ["redDefault", "blueDefault", "redNonActiveAnimation", "gemBlue-deselect",
+            "redActiveAnimation", "gemBlue-select"]
