@@ -2,8 +2,9 @@ import QtQuick
 import Vellmoor
 
 // The continue button of a won level: the card closes at once and the next level's game screen
-// takes this one's place half a second later, starting with its countdown.
-Rectangle {
+// takes this one's place half a second later, starting with its countdown. The capsule face and the
+// display lettering of the view kit, so it reads as a button like the menu's.
+ButtonView {
     id: root
 
     property ResultOverlay result
@@ -11,24 +12,10 @@ Rectangle {
 
     objectName: "continueButton"
     width: 199
-    height: 42
-    radius: 14
-    color: Qt.rgba(0.48, 0.40, 0.98, 1)
-
-    Text {
-        anchors.centerIn: parent
-        width: 122
-        height: 22
-        text: root.languageManager ? root.languageManager.localized("CONTINUE", root.languageManager.currentLanguage)
-                                   : "CONTINUE"
-        font.family: "OrvaniteRegular"
-        font.pixelSize: 24
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: Qt.rgba(0.83, 0.85, 1.0, 1)
-    }
+    height: 46
+    size: 24
+    text: root.languageManager ? root.languageManager.localized("CONTINUE", root.languageManager.currentLanguage)
+                               : "CONTINUE"
 
     TapHandler {
         gesturePolicy: TapHandler.WithinBounds

@@ -14,10 +14,9 @@ Rectangle {
     color: Colors.named("AnotherPause")
     objectName: "pauseButton_" + imageName
 
-    Image {
+    CardIcon {
         anchors.centerIn: parent
-        source: Assets.image(root.imageName)
-        sourceSize: Qt.size(64, 64)
+        name: root.imageName
     }
 
     TapHandler {

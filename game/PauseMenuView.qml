@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vellmoor
 
 // The pause card: music and sound switches and the icon buttons of the game type.
@@ -27,6 +26,7 @@ Item {
 
         Rectangle {
             id: settingsPanel
+            objectName: "settingsPanel"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 52
             width: 201
@@ -34,44 +34,75 @@ Item {
             radius: 14
             color: Colors.named("AnotherPause")
 
-            RowLayout {
-                anchors.centerIn: parent
-                spacing: 10
-
-                Column {
-                    spacing: 5
-                    Layout.alignment: Qt.AlignVCenter
-                    Image { source: Assets.image("Note"); sourceSize: Qt.size(56, 56); width: 28; height: 28 }
-                    Image { source: Assets.image("iconSound"); sourceSize: Qt.size(56, 56); width: 28; height: 28 }
+            // Two lines of icon, label and switch. The icons and the switches keep fixed places at
+            // the panel's edges, so the switches stand in one column in every language; the labels
+            // between them share one size, the largest at which the longer word fits.
+            Column {
+                id: lines
+                readonly property real widestLabel: Math.max(musicMetrics.advanceWidth, soundMetrics.advanceWidth, 1)
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 12
+                spacing: 5
+                TextMetrics {
+                    id: musicMetrics
+                    font.family: "OrvaniteRegular"
+                    font.pixelSize: 24
+                    text: root.tr("MUSIC")
                 }
-                Column {
-                    spacing: 12
-                    Layout.alignment: Qt.AlignVCenter
-                    Repeater {
-                        model: ["MUSIC", "SOUND"]
+                TextMetrics {
+                    id: soundMetrics
+                    font.family: "OrvaniteRegular"
+                    font.pixelSize: 24
+                    text: root.tr("SOUND")
+                }
+                Repeater {
+                    model: [{ "key": "MUSIC", "icon": "Note", "name": "musicSwitch" },
+                            { "key": "SOUND", "icon": "iconSound", "name": "soundSwitch" }]
+                    Item {
+                        id: line
+                        required property var modelData
+                        readonly property bool music: modelData.key === "MUSIC"
+                        width: parent.width
+                        height: 30
+                        Image {
+                            id: icon
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 28
+                            height: 28
+                            source: Assets.image(line.modelData.icon)
+                            sourceSize: Qt.size(56, 56)
+                        }
+                        CustomToggleView {
+                            id: toggle
+                            objectName: line.modelData.name
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 0
+                            checked: root.menu ? (line.music ? root.menu.musicState : root.menu.soundState) : false
+                            onToggled: (value) => {
+                                if (line.music)
+                                    root.menu.musicState = value
+                                else
+                                    root.menu.soundState = value
+                            }
+                        }
                         Text {
-                            required property string modelData
-                            text: root.tr(modelData)
+                            objectName: line.modelData.name + "Label"
+                            anchors.left: icon.right
+                            anchors.leftMargin: 8
+                            anchors.right: toggle.left
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 26
+                            text: root.tr(line.modelData.key)
                             font.family: "OrvaniteRegular"
-                            font.pixelSize: 24
+                            font.pixelSize: Math.min(24, Math.floor(24 * width / lines.widestLabel))
                             color: Qt.rgba(0.83, 0.85, 1.0, 1)
-                            height: 22
                             verticalAlignment: Text.AlignVCenter
                         }
-                    }
-                }
-                Column {
-                    spacing: 5
-                    Layout.alignment: Qt.AlignVCenter
-                    CustomToggleView {
-                        objectName: "musicSwitch"
-                        checked: root.menu ? root.menu.musicState : false
-                        onToggled: (value) => root.menu.musicState = value
-                    }
-                    CustomToggleView {
-                        objectName: "soundSwitch"
-                        checked: root.menu ? root.menu.soundState : false
-                        onToggled: (value) => root.menu.soundState = value
                     }
                 }
             }

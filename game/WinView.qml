@@ -73,10 +73,9 @@ Item {
                     height: 42
                     radius: 14
                     color: Colors.named("AnotherPause")
-                    Image {
+                    CardIcon {
                         anchors.centerIn: parent
-                        source: Assets.image(parent.modelData)
-                        sourceSize: Qt.size(64, 64)
+                        name: parent.modelData
                     }
                     TapHandler {
                         gesturePolicy: TapHandler.WithinBounds
@@ -89,7 +88,8 @@ Item {
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: 130
+            // Below the card, clear of its edge and its shadow.
+            anchors.verticalCenterOffset: 129 + 16 + height / 2
             active: root.result && root.result.levelCard && root.result.showsContinue
             sourceComponent: NextLevelNavigation {
                 result: root.result

@@ -28,5 +28,6 @@ list(APPEND VELLMOOR_QML
   game/PopUpWinView.qml
   game/WinView.qml
   game/NextLevelNavigation.qml
+  game/CardIcon.qml
   game/DisconnectAlert.qml
 )

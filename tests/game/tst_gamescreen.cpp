@@ -3,11 +3,14 @@
 #include "ScreenDriver.h"
 #include "app/navigation/Destination.h"
 #include "game/ResultOverlay.h"
+#include "services/language/AppLanguageManager.h"
 
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 const QSize phone(390, 844);
@@ -37,6 +40,56 @@ int mostOpaqueIn(const QImage &picture, const QRect &area)
             most = std::max(most, qAlpha(picture.pixel(x, y)));
     return most;
 }
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every visible item under `from` for which `wanted` holds, through the item tree.
+QList<QQuickItem *> visibleItems(QQuickItem *from, const std::function<bool(QQuickItem *)> &wanted)
+{
+    QList<QQuickItem *> found;
+    if (!from || !from->isVisible() || from->opacity() <= 0)
+        return found;
+    if (wanted(from))
+        found << from;
+    for (QQuickItem *child : from->childItems())
+        found << visibleItems(child, wanted);
+    return found;
+}
+
+QList<QQuickItem *> namedLike(QQuickItem *from, const QString &prefix)
+{
+    return visibleItems(from, [&](QQuickItem *item) { return item->objectName().startsWith(prefix); });
+}
+
+// The pill buttons of the card now shown (named with `prefix`): each icon stands inside its pill.
+void iconsInsideTheirPills(QQuickItem *screen, const QString &prefix)
+{
+    const auto pills = namedLike(screen, prefix);
+    QVERIFY(!pills.isEmpty());
+    for (QQuickItem *pill : pills) {
+        const auto icons = namedLike(pill, QStringLiteral("cardIcon"));
+        QCOMPARE(icons.size(), 1);
+        const QRectF inside = sceneRect(pill).adjusted(4, 4, -4, -4);
+        QVERIFY2(inside.contains(sceneRect(icons.first())), qPrintable(pill->objectName()));
+    }
+}
+
+// The card's backdrop (its crown of crystals and the sparkle on top) leaves the heart badge of the
+// header clear.
+void badgeClearOfTheCard(QQuickItem *screen)
+{
+    const auto backdrops = visibleItems(screen,
+        [](QQuickItem *item) { return pictureOf(item).endsWith(QStringLiteral("pauseMenuBackground.svg")); });
+    QCOMPARE(backdrops.size(), 1);
+    QQuickItem *badge = ScreenTaps::visibleItem(screen, QStringLiteral("headerHearts"));
+    QVERIFY(badge);
+    const QRectF drawn = sceneRect(backdrops.first());
+    const QImage picture = drawnPicture(backdrops.first());
+    const QRect badgeInPicture = sceneRect(badge).translated(-drawn.topLeft()).toAlignedRect();
+    QVERIFY2(mostOpaqueIn(picture, badgeInPicture) < 26, "the card's backdrop reaches into the heart badge");
+}
 } // namespace
 
 class GameScreenTest : public QObject
@@ -54,13 +107,14 @@ private:
         }
     }
 
-    static ScreenDriver *openLevel(GameFixture &f, GameLevel level)
+    static ScreenDriver *openLevel(
+        GameFixture &f, GameLevel level, QSize screenSize = phone, QObject *languageManager = nullptr)
     {
         f.manager.setCurrentLevel(rawValue(level));
         const BoardSize size = boardSize(level);
         const auto cells = obstacles(level);
-        auto *screen = new ScreenDriver(f.manager, phone, identity(GameType::ai), size.rows, size.cols,
-            Board::toVariantList(std::vector<Cell>(cells.begin(), cells.end())));
+        auto *screen = new ScreenDriver(f.manager, screenSize, identity(GameType::ai), size.rows, size.cols,
+            Board::toVariantList(std::vector<Cell>(cells.begin(), cells.end())), languageManager);
         if (screen->game)
             screen->board()->setRandomSeed(11);
         return screen;
@@ -177,6 +231,80 @@ private slots:
         QTest::mouseClick(&screen->view, Qt::LeftButton, {}, QPoint(30, 800));
         QVERIFY(!screen->game->showPauseMenu());
         QVERIFY(!f.manager.isPaused());
+    }
+
+    // The pause card and the won level's card in every language at both phone sizes: real texts that
+    // fit, the switches in one column, icons inside their pills, the continue button below the
+    // card's edge, and the heart badge clear of the card's crown.
+    void cardsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("screenSize");
+        for (const QString &code : AppLanguageManager::availableLanguages())
+            for (const QSize size : { QSize(390, 844), QSize(375, 667) })
+                QTest::addRow("%s at %dx%d", qPrintable(code), size.width(), size.height()) << code << size;
+    }
+
+    void cardsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, screenSize);
+        GameFixture f;
+        AppLanguageManager languages;
+        languages.setLanguage(language);
+        SteppedAnimationDriver frames;
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_1, screenSize, &languages));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        f.finishCountdown();
+        QVERIFY(screen->tap("pauseButton"));
+        frames.step(600);
+
+        QQuickItem *panel = screen->item("settingsPanel");
+        QVERIFY(panel);
+        const QRectF inside = sceneRect(panel).adjusted(4, 0, -4, 0);
+        QRectF firstSwitch;
+        int labelSize = 0;
+        for (const QString &name : { QStringLiteral("musicSwitch"), QStringLiteral("soundSwitch") }) {
+            QQuickItem *toggle = screen->item(name);
+            QQuickItem *label = screen->item(name + QStringLiteral("Label"));
+            QVERIFY(toggle && label);
+            const QString key
+                = name == QStringLiteral("musicSwitch") ? QStringLiteral("MUSIC") : QStringLiteral("SOUND");
+            QCOMPARE(label->property("text").toString(), languages.text(key));
+            QVERIFY2(label->property("contentWidth").toDouble() <= label->width() + 0.5, qPrintable(name));
+            const QRectF switchRect = sceneRect(toggle);
+            QVERIFY2(sceneRect(label).right() <= switchRect.left(), qPrintable(name));
+            QVERIFY2(inside.contains(switchRect) && inside.contains(sceneRect(label)), qPrintable(name));
+            if (firstSwitch.isNull()) {
+                firstSwitch = switchRect;
+                labelSize = label->property("font").value<QFont>().pixelSize();
+            }
+            QCOMPARE(switchRect.left(), firstSwitch.left());
+            QCOMPARE(label->property("font").value<QFont>().pixelSize(), labelSize);
+        }
+        iconsInsideTheirPills(screen->root, QStringLiteral("pauseButton_"));
+        badgeClearOfTheCard(screen->root);
+
+        QVERIFY(screen->tap("pauseButton_iconResume"));
+        QVERIFY(!screen->game->showPauseMenu());
+        QVERIFY(!f.manager.isPaused());
+        frames.step(100);
+        playToTheEnd(f, *screen);
+        QCOMPARE(screen->game->winner(), CellState::player1);
+        f.clock->advance(1.0);
+        frames.step(600);
+        iconsInsideTheirPills(screen->root, QStringLiteral("resultButton_"));
+        badgeClearOfTheCard(screen->root);
+        QQuickItem *continueButton = screen->item("continueButton");
+        QVERIFY(continueButton);
+        QCOMPARE(continueButton->property("text").toString(), languages.text(QStringLiteral("CONTINUE")));
+        const auto cards = visibleItems(screen->root, [](QQuickItem *item) {
+            return QString::fromLatin1(item->metaObject()->className())
+                .startsWith(QLatin1String("CardFrame"));
+        });
+        QCOMPARE(cards.size(), 1);
+        QVERIFY2(sceneRect(continueButton).top() >= sceneRect(cards.first()).bottom() + 8,
+            "the continue button straddles the card's edge");
     }
 
     // The decoration at the foot of the screen is drawn over the board; on small phones the board

@@ -19,11 +19,13 @@ def pause_menu_background():
     p = Pic(FRAME_W, FRAME_H, "pmb")
     rand = Rand(3)
     p.add(glow(p, CARD_CX, CARD_TOP + 10, 165, "#9b7dff", 0.55, ry=150))
-    p.add(glow(p, CARD_CX, CARD_TOP - 40, 90, "#ffd9f2", 0.35))
-    # A crown of crystals standing behind the card's top edge.
-    spires = [(-118, 46, 70, "#8fd0ff", "#2a5fd0"), (-84, 40, 110, "#c7b8ff", "#5b3fd6"), (-44, 44, 150, "#e3dcff", "#6a4cf2"),
-              (0, 54, 190, "#ffffff", "#7b5cff"), (44, 44, 150, "#e3dcff", "#6a4cf2"), (84, 40, 110, "#c7b8ff", "#5b3fd6"),
-              (118, 46, 70, "#ffa08f", "#c0284c")]
+    p.add(glow(p, CARD_CX, CARD_TOP - 20, 70, "#ffd9f2", 0.35))
+    # A crown of crystals standing behind the card's top edge. It stays low: on a small phone the
+    # result card sits 30 points above the middle and the heart badge of the header is only a
+    # little higher, so the tallest tip and its sparkle end 120 points above the card's top.
+    spires = [(-118, 46, 50, "#8fd0ff", "#2a5fd0"), (-84, 40, 76, "#c7b8ff", "#5b3fd6"), (-44, 44, 100, "#e3dcff", "#6a4cf2"),
+              (0, 54, 124, "#ffffff", "#7b5cff"), (44, 44, 100, "#e3dcff", "#6a4cf2"), (84, 40, 76, "#c7b8ff", "#5b3fd6"),
+              (118, 46, 50, "#ffa08f", "#c0284c")]
     base = CARD_TOP + 40
     for dx, w, h, light, dark in spires:
         x = CARD_CX + dx
@@ -32,8 +34,8 @@ def pause_menu_background():
         p.add(poly([(x - w / 2 + 2, base), tip, (x, base)], fill=p.lin([(0, light), (1, dark)], x, base - h, x, base)))
         p.add(poly([(x, base), tip, (x + w / 2 - 2, base)], fill=dark))
         p.add(poly([(x - w / 2 + 6, base), tip, (x - w / 4, base)], fill=WHITE, opacity=0.25))
-    p.add(sparkle(CARD_CX, base - 190, 10, WHITE))
-    p.add(stars(p, rand, 20, 10, FRAME_W - 40, CARD_TOP - 40, 26, 1.8, "#f1e9ff", sparkles=5))
+    p.add(sparkle(CARD_CX, base - 124, 10, WHITE))
+    p.add(stars(p, rand, 20, CARD_TOP - 110, FRAME_W - 40, 80, 20, 1.8, "#f1e9ff", sparkles=4))
     # Side glows so the card floats.
     p.add(glow(p, CARD_CX - 140, CARD_CY, 40, "#ff5a7a", 0.3, ry=110))
     p.add(glow(p, CARD_CX + 140, CARD_CY, 40, "#4fb0ff", 0.3, ry=110))
@@ -304,10 +306,12 @@ def draw_label():
 @picture("drawFaces")
 def draw_faces():
     p = Pic(266, 169, "df")
-    p.add(glow(p, 133, 100, 130, "#ffffff", 0.25, ry=70))
-    p.add(gem_folk(p, 78, 88, 104, "red", mood="flat", eyes="look_right"))
-    p.add(gem_folk(p, 188, 88, 104, "blue", mood="flat", eyes="look_left"))
-    p.add(sparkle(133, 40, 9, WHITE))
+    # The card's buttons come up to about 15 points above this picture's foot, so the two stand
+    # higher than the frame's middle and their shadows end well above the buttons.
+    p.add(glow(p, 133, 88, 124, "#ffffff", 0.25, ry=62))
+    p.add(gem_folk(p, 82, 76, 92, "red", mood="flat", eyes="look_right"))
+    p.add(gem_folk(p, 184, 76, 92, "blue", mood="flat", eyes="look_left"))
+    p.add(sparkle(133, 30, 9, WHITE))
     return p
 
 
