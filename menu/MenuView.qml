@@ -137,16 +137,18 @@ Item {
                             color: "transparent"
                             border.color: Qt.rgba(0.25, 0.45, 1.0, 0.45 - index * 0.12)
                             border.width: 8
-                            opacity: menu.isBraskButtonTapped ? glowPulse.level : 0
-                            Behavior on opacity { NumberAnimation { duration: 250 } }
+                            opacity: glowPulse.strength * glowPulse.level
                         }
                     }
                     QtObject {
                         id: glowPulse
                         property real level: 1
+                        // Comes and goes with the tap; the pulse itself runs only while it can be seen.
+                        property real strength: menu.isBraskButtonTapped ? 1 : 0
+                        Behavior on strength { NumberAnimation { duration: 250 } }
                     }
                     SequentialAnimation {
-                        running: menu.isBraskButtonTapped
+                        running: menu.isBraskButtonTapped && menuColumn.visible
                         loops: Animation.Infinite
                         NumberAnimation { target: glowPulse; property: "level"; from: 1; to: 0.3; duration: 750 }
                         NumberAnimation { target: glowPulse; property: "level"; from: 0.3; to: 1; duration: 750 }
@@ -239,6 +241,9 @@ Item {
                         font.pixelSize: 22
                         font.letterSpacing: 0.72
                         color: Qt.rgba(0.63, 0.64, 1.0, 1)
+                        // A dark rim keeps the pale words readable over the bright portal.
+                        style: Text.Outline
+                        styleColor: Qt.rgba(0.08, 0.04, 0.2, 0.9)
                         bottomPadding: 30
                     }
                 }
@@ -273,6 +278,8 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: root.width
                                 height: pagerBlock.height - 60
+                                // On short screens the map shrinks to its place instead of covering its title.
+                                scale: implicitHeight > height ? height / implicitHeight : 1
                                 mapNumber: parent.index + 1
                                 levelBundle: parent.modelData.bundle
                                 showSeal: menu.firstShowMap

@@ -17,13 +17,17 @@
 
 #include <functional>
 
-// The application's window with the main menu as its content, on the fake clock, with a settings
-// file of its own (`stored` writes into it before the menu is made), recording sound, haptics and
-// rating requests. Taps land where a finger would.
+// The application's window with the main menu as its content, on the fake clock (or the real one),
+// with a settings file of its own (`stored` writes into it before the menu is made), recording
+// sound, haptics and rating requests. Taps land where a finger would.
 struct MenuWindow
 {
-    explicit MenuWindow(const std::function<void(SettingsStore &)> &stored = {})
+    enum class Clock { fake, real };
+
+    explicit MenuWindow(const std::function<void(SettingsStore &)> &stored = {}, Clock time = Clock::fake)
     {
+        if (time == Clock::real)
+            Scheduler::setShared(nullptr);
         SettingsStore::useFile(dir.filePath(QStringLiteral("settings.ini")));
         if (stored)
             stored(SettingsStore::shared());

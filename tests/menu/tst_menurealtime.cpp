@@ -1,9 +1,12 @@
+#include "MenuWindow.h"
 #include "PhoneWindow.h"
+#include "support/RealTimeScreen.h"
+#include "ui/Fonts.h"
 
 #include <QTest>
 
-// The map page and the credits card with their real animations and the real clock: once each
-// screen is still, what is drawn must be what the state says.
+// The main menu, the map page and the credits card with their real animations and the real clock:
+// once each screen is still, what is drawn must be what the state says.
 class MenuRealTimeTest : public QObject
 {
     Q_OBJECT
@@ -43,7 +46,92 @@ private:
         return double(differing) / (x.width() * x.height());
     }
 
+    // The mean brightness (0 to 255) of an area of a grab given in points.
+    static double luma(const QImage &image, const QRect &points)
+    {
+        const double ratio = image.devicePixelRatio();
+        const QRect area = QRectF(QPointF(points.topLeft()) * ratio, QSizeF(points.size()) * ratio).toRect();
+        double sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                sum += qGray(image.pixel(x, y));
+        }
+        return sum / (area.width() * area.height());
+    }
+
 private slots:
+    void initTestCase() { registerApplicationFonts(); }
+
+    // The whole menu with its real animations and the real clock: once still, the face, the page
+    // dots and the two pop-ups are drawn as the menu's state says.
+    void theMenuDrawsItsState()
+    {
+        MenuWindow w([](SettingsStore &store) { store.setBool(QStringLiteral("hasLaunchedBefore"), true); },
+            MenuWindow::Clock::real);
+        QVERIFY(w.window && w.menu);
+        QVERIFY(realtime::waitFor([&] { return w.menu->isBackgroundShown(); }, 3000));
+        const auto still = [&] {
+            const QStringList running = realtime::waitUntilStill(w.window->contentItem());
+            return running.isEmpty() ? true : (qWarning() << running, false);
+        };
+        QVERIFY(still());
+        // A strip of sky at the left edge, free of buttons, cards and text, to see what covers the screen.
+        const QRect corner(5, 300, 30, 80);
+        const double open = luma(realtime::grab(w.window), corner);
+        QVERIFY2(open > 25, qPrintable(QString::number(open))); // the background picture, not the black fill
+
+        // The hearts pop-up: the backdrop darkens the screen and the card shows; then both go.
+        QVERIFY(w.tap(QStringLiteral("heartBadge")));
+        QVERIFY(still());
+        QImage shot = realtime::grab(w.window);
+        QVERIFY2(luma(shot, corner) < open * 0.4, qPrintable(QString::number(luma(shot, corner))));
+        QQuickItem *popUp = w.anyItem(QStringLiteral("heartsPopUp"));
+        QCOMPARE(popUp->scale(), 1.0);
+        w.tapCorner();
+        QVERIFY(still());
+        QVERIFY(std::abs(luma(realtime::grab(w.window), corner) - open) < open * 0.2);
+
+        // The pager: the selected page's dot is the large golden one, the others small and violet.
+        QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        QVERIFY(realtime::waitFor([&] { return w.menu->showLevelMap(); }, 2000));
+        QVERIFY(still());
+        for (int page : { 1, 3 }) {
+            if (page != 1) {
+                QVERIFY(w.tap(QStringLiteral("pageDot%1").arg(page)));
+                QVERIFY(still());
+            }
+            QCOMPARE(w.menu->selectedMap(), page);
+            shot = realtime::grab(w.window);
+            for (int dot = 1; dot <= 4; ++dot) {
+                QQuickItem *item = w.anyItem(QStringLiteral("pageDot%1").arg(dot));
+                const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                const QColor colour = shot.pixelColor((centre * shot.devicePixelRatio()).toPoint());
+                const bool golden = colour.red() > colour.blue() + 40;
+                QVERIFY2(golden == (dot == page),
+                    qPrintable(QStringLiteral("dot %1: %2").arg(dot).arg(colour.name())));
+            }
+            // The page shown is the selected one: its title lies inside the window.
+            QQuickItem *title = w.anyItem(QStringLiteral("mapTitle%1").arg(page));
+            const QPointF at = title->mapToScene(QPointF(title->width() / 2, 0));
+            QVERIFY(at.x() > 0 && at.x() < w.window->width());
+        }
+
+        // Back on the menu face, the info panel opens over its backdrop and closes away.
+        QVERIFY(w.tap(QStringLiteral("backButton")));
+        QVERIFY(still());
+        QVERIFY(w.tap(QStringLiteral("infoButton")));
+        QVERIFY(still());
+        shot = realtime::grab(w.window);
+        QVERIFY(luma(shot, corner) < open * 0.4);
+        QQuickItem *card = w.anyItem(QStringLiteral("creditCard"));
+        const QRect cardArea = realtime::areaOf(w.window, card, shot);
+        QVERIFY2(
+            luma(shot, cardArea) > luma(shot, corner) * 2, qPrintable(QString::number(luma(shot, cardArea))));
+        w.tapCorner();
+        QVERIFY(still());
+        QVERIFY(std::abs(luma(realtime::grab(w.window), corner) - open) < open * 0.2);
+    }
+
     // The seal lies over the first display and opens by itself; the page it leaves behind is
     // drawn exactly like a page that never had a seal, with the first level open.
     void theSealOpensAndLeavesTheMapAsItIs()
