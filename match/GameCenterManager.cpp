@@ -565,6 +565,7 @@ void GameCenterManager::handleAuthentication(
     if (auto *player = localPlayer(); player && player->isAuthenticated()) {
         player->registerListener(this);
         setIsUserAuthenticated(true);
+        emit signedIn();
         return;
     }
     if (viewController)

@@ -200,6 +200,8 @@ signals:
     void currentLevelChanged();
     void currentBundleChanged();
     void isUserAuthenticatedChanged();
+    // Each successful sign-in, the first and every one after a lost connection.
+    void signedIn();
     void isMatchedChanged();
     void otherPlayerChanged();
     // `priority` or `otherPriority` changed (they decide which side shows which player's name).

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Vellmoor
 
 // The matchmaker sheet. Place it over the menu (anchors.fill: parent); it shows itself while the match
-// state's isMatchmakingPresented is set and makes a new coordinator each time it opens.
+// state's isMatchmakingPresented is set and makes a new coordinator each time it opens. Drawn like
+// the game's cards: the pieces over a lavender card with a soft shadow, the display lettering, a dark
+// violet panel and the view kit's capsule buttons. What it shows comes from the coordinator.
 Item {
     id: root
 
@@ -30,182 +31,305 @@ Item {
 
             GameCenterViewCoordinator {
                 id: coordinator
+                objectName: "coordinator"
                 gameCenterManager: root.gameCenterManager
                 language: root.language
                 Component.onCompleted: present()
             }
 
-            readonly property var matchmaker: coordinator.matchmaker
-            readonly property bool searching: matchmaker !== null && matchmaker.searching
-
             // The menu stays visible but out of reach behind the sheet.
             Rectangle {
                 anchors.fill: parent
-                color: "#99000000"
+                color: Qt.rgba(0, 0, 0, 0.6)
+                opacity: 0
+                Component.onCompleted: opacity = 1
+                Behavior on opacity { NumberAnimation { duration: 200 } }
                 MouseArea {
                     anchors.fill: parent
                 }
             }
 
-            Rectangle {
+            Item {
                 id: card
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 32, 420)
-                height: column.implicitHeight + 48
-                radius: 24
-                color: "#fbf7ef"
-                border.color: "#2b2118"
-                border.width: 3
+                objectName: "card"
+                anchors.horizontalCenter: parent.horizontalCenter
+                // A little below the middle, so the pieces above it stay on screen.
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: 24
+                width: Math.min(parent.width - 40, 336)
+                height: column.implicitHeight + 64
 
-                ColumnLayout {
-                    id: column
+                // Springs in from slightly small, as the game's cards do.
+                scale: 0.85
+                Component.onCompleted: scale = 1
+                Behavior on scale { NumberAnimation { duration: 320; easing.type: Easing.OutBack } }
+
+                SoftShadow {
                     anchors.fill: parent
-                    anchors.margins: 24
+                    anchors.topMargin: 18
+                    anchors.bottomMargin: -18
+                    radius: body.radius
+                    blur: 16
+                    color: Colors.cardShadow
+                }
+                // Taps on the card stay on it.
+                MouseArea {
+                    anchors.fill: parent
+                }
+                Rectangle {
+                    id: body
+                    anchors.fill: parent
+                    radius: 40
+                    border.color: Colors.outline
+                    border.width: 3
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: Colors.cardTop }
+                        GradientStop { position: 1.0; color: Colors.cardBottom }
+                    }
+                }
+                // The pieces of the pause card, standing on the card's top edge.
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.top
+                    anchors.bottomMargin: -34
+                    width: 170
+                    height: 100
+                    source: Assets.image("pauseMenuPieces")
+                    sourceSize: Qt.size(340, 200)
+                    fillMode: Image.PreserveAspectFit
+                }
+
+                Column {
+                    id: column
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.leftMargin: 20
+                    anchors.rightMargin: 20
+                    anchors.topMargin: 40
                     spacing: 16
 
-                    Label {
+                    TextView {
                         objectName: "title"
-                        Layout.fillWidth: true
+                        anchors.horizontalCenter: parent.horizontalCenter
                         text: Localizer.text("PLAY_ONLINE", root.language)
-                        font.pixelSize: 26
-                        font.bold: true
-                        color: "#2b2118"
-                        horizontalAlignment: Text.AlignHCenter
+                        size: 32
                     }
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 12
+                    // Where the search stands, with the progress gems while something runs.
+                    Rectangle {
+                        objectName: "statusPanel"
+                        width: parent.width
+                        height: statusColumn.implicitHeight + 32
+                        radius: 20
+                        color: Colors.named("AnotherPause")
+                        border.color: Colors.outline
+                        border.width: 2
 
-                        // Three dots that pulse in turn while the search runs.
+                        Column {
+                            id: statusColumn
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.margins: 16
+                            spacing: 12
+
+                            SearchProgress {
+                                objectName: "progress"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: coordinator.busy
+                                running: coordinator.busy
+                            }
+                            Text {
+                                objectName: "status"
+                                width: parent.width
+                                text: coordinator.status
+                                wrapMode: Text.WordWrap
+                                horizontalAlignment: Text.AlignHCenter
+                                font.family: "OrvaniteRegular"
+                                font.pixelSize: 21
+                                lineHeight: 1.1
+                                color: Colors.cardText
+                            }
+                        }
+                    }
+
+                    Column {
+                        objectName: "inviteRow"
+                        width: parent.width
+                        spacing: 8
+                        visible: coordinator.canInvite
+
+                        Text {
+                            width: parent.width
+                            text: Localizer.text("INVITE_FRIEND", root.language)
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: "OrvaniteRegular"
+                            font.pixelSize: 19
+                            color: Colors.letters
+                            style: Text.Outline
+                            styleColor: Colors.named("ShadowColor")
+                        }
                         Row {
-                            visible: content.searching
-                            spacing: 5
-                            Repeater {
-                                model: 3
-                                Rectangle {
-                                    required property int index
-                                    width: 10
-                                    height: 10
-                                    radius: 5
-                                    color: "#d9472b"
-                                    SequentialAnimation on opacity {
-                                        running: content.searching
-                                        loops: Animation.Infinite
-                                        PauseAnimation { duration: index * 200 }
-                                        NumberAnimation { from: 0.25; to: 1; duration: 300 }
-                                        NumberAnimation { from: 1; to: 0.25; duration: 300 }
-                                        PauseAnimation { duration: (2 - index) * 200 }
-                                    }
+                            width: parent.width
+                            spacing: 12
+
+                            TextField {
+                                id: inviteName
+                                objectName: "inviteName"
+                                width: parent.width - inviteButton.width - parent.spacing
+                                height: 44
+                                placeholderText: Localizer.text("PLAYER_NAME", root.language)
+                                placeholderTextColor: Qt.rgba(0.83, 0.85, 1.0, 0.55)
+                                color: Colors.letters
+                                font.family: "OrvaniteRegular"
+                                font.pixelSize: 19
+                                leftPadding: 18
+                                rightPadding: 12
+                                verticalAlignment: TextInput.AlignVCenter
+                                selectionColor: Colors.named("ButtonColor")
+                                background: Rectangle {
+                                    radius: height / 2
+                                    color: Colors.switchTrack
+                                    border.color: inviteName.activeFocus ? Colors.mint : Colors.outline
+                                    border.width: 3
+                                }
+                                onAccepted: inviteButton.tapped()
+                            }
+                            SheetButton {
+                                id: inviteButton
+                                objectName: "inviteButton"
+                                width: Math.max(96, labelWidth + 32)
+                                height: 44
+                                labelSize: 20
+                                text: Localizer.text("INVITE", root.language)
+                                enabled: inviteName.text.trim().length > 0
+                                onTapped: {
+                                    coordinator.invitePlayer(inviteName.text)
+                                    inviteName.clear()
                                 }
                             }
                         }
-                        Label {
-                            objectName: "status"
-                            Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: 17
-                            color: "#4a3b2c"
-                            text: coordinator.status
-                        }
                     }
 
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 2
-                        color: "#e4d8c4"
-                        visible: !coordinator.unavailable
+                    Item {
+                        width: parent.width
+                        height: 2
                     }
 
-                    Label {
-                        Layout.fillWidth: true
-                        visible: !coordinator.unavailable
-                        text: Localizer.text("INVITE_FRIEND", root.language)
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: 15
-                        color: "#4a3b2c"
-                    }
-
-                    RowLayout {
-                        Layout.fillWidth: true
-                        visible: !coordinator.unavailable
-                        spacing: 8
-
-                        TextField {
-                            id: inviteName
-                            objectName: "inviteName"
-                            Layout.fillWidth: true
-                            placeholderText: Localizer.text("PLAYER_NAME", root.language)
-                            placeholderTextColor: "#a89a86"
-                            color: "#2b2118"
-                            font.pixelSize: 17
-                            leftPadding: 14
-                            background: Rectangle {
-                                implicitHeight: 44
-                                radius: 22
-                                color: "white"
-                                border.color: inviteName.activeFocus ? "#d9472b" : "#cbbba3"
-                                border.width: 2
-                            }
-                            onAccepted: inviteButton.clicked()
-                        }
-                        SheetButton {
-                            id: inviteButton
-                            objectName: "inviteButton"
-                            text: Localizer.text("INVITE", root.language)
-                            fill: "#2f7dd1"
-                            enabled: inviteName.text.trim().length > 0
-                            onClicked: {
-                                coordinator.invitePlayer(inviteName.text)
-                                inviteName.clear()
-                            }
-                        }
-                    }
-
-                    Label {
-                        objectName: "failure"
-                        Layout.fillWidth: true
-                        visible: coordinator.failure.length > 0
-                        text: coordinator.failure
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: 15
-                        color: "#b3261e"
+                    SheetButton {
+                        objectName: "searchAgainButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: coordinator.canSearchAgain
+                        width: Math.min(parent.width, Math.max(200, labelWidth + 48))
+                        height: 50
+                        text: coordinator.searchAgainLabel
+                        onTapped: coordinator.searchAgain()
                     }
 
                     SheetButton {
                         objectName: "cancelButton"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: 180
-                        text: Localizer.text("CANCEL", root.language)
-                        fill: "#d9472b"
-                        onClicked: coordinator.cancel()
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(parent.width, Math.max(200, labelWidth + 48))
+                        height: 50
+                        second: true
+                        text: coordinator.closeLabel
+                        onTapped: coordinator.cancel()
                     }
                 }
             }
         }
     }
 
-    // A capsule button with a dark outline, in the sheet's colours.
-    component SheetButton: Button {
+    // A capsule button of the view kit that reports a tap; `second` takes the kit's second face.
+    component SheetButton: Item {
         id: button
-        property color fill
-        font.pixelSize: 17
-        font.bold: true
-        contentItem: Text {
+        property string text
+        property bool second: false
+        property real labelSize: 24
+        readonly property real labelWidth: second ? secondFace.labelWidth : firstFace.labelWidth
+        signal tapped()
+
+        opacity: enabled ? 1 : 0.55
+        scale: tap.pressed ? 0.95 : 1
+        Behavior on scale { NumberAnimation { duration: 90 } }
+
+        ButtonView {
+            id: firstFace
+            readonly property real labelWidth: metrics.advanceWidth
+            anchors.fill: parent
+            visible: !button.second
             text: button.text
-            font: button.font
-            color: "white"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+            size: button.labelSize
         }
-        background: Rectangle {
-            implicitWidth: 110
-            implicitHeight: 44
-            radius: 22
-            color: button.down ? Qt.darker(button.fill, 1.2) : button.fill
-            opacity: button.enabled ? 1 : 0.45
-            border.color: "#2b2118"
-            border.width: 2
+        BraskButtonView {
+            id: secondFace
+            readonly property real labelWidth: metrics.advanceWidth
+            anchors.fill: parent
+            visible: button.second
+            text: button.text
+        }
+        TextMetrics {
+            id: metrics
+            font.family: "OrvaniteRegular"
+            font.pixelSize: button.second ? 24 : button.labelSize
+            text: button.text
+        }
+        TapHandler {
+            id: tap
+            enabled: button.enabled
+            gesturePolicy: TapHandler.WithinBounds
+            onTapped: button.tapped()
+        }
+    }
+
+    // Three gems, red, gold and blue, that rise and settle in turn: calm, and never still while a
+    // search runs.
+    component SearchProgress: Row {
+        id: progress
+        property bool running: false
+        spacing: 12
+        height: 26
+
+        Repeater {
+            model: [Colors.red, Colors.gold, Colors.blue]
+            Item {
+                id: slot
+                required property int index
+                required property color modelData
+                width: 16
+                height: 26
+
+                Rectangle {
+                    id: gem
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    width: 13
+                    height: 13
+                    radius: 3
+                    rotation: 45
+                    color: slot.modelData
+                    border.color: Colors.outline
+                    border.width: 2
+                    opacity: 0.55
+
+                    SequentialAnimation {
+                        running: progress.running && progress.visible
+                        loops: Animation.Infinite
+                        PauseAnimation { duration: slot.index * 260 }
+                        ParallelAnimation {
+                            NumberAnimation { target: gem; property: "y"; to: 0; duration: 420; easing.type: Easing.OutSine }
+                            NumberAnimation { target: gem; property: "opacity"; to: 1; duration: 420 }
+                        }
+                        ParallelAnimation {
+                            NumberAnimation { target: gem; property: "y"; to: 8; duration: 520; easing.type: Easing.InOutSine }
+                            NumberAnimation { target: gem; property: "opacity"; to: 0.55; duration: 520 }
+                        }
+                        PauseAnimation { duration: (2 - slot.index) * 260 + 400 }
+                    }
+                }
+            }
         }
     }
 }

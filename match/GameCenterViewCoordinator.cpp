@@ -1,12 +1,13 @@
 #include "match/GameCenterViewCoordinator.h"
 
 #include "match/GameCenterManager.h"
-#include "match/MatchmakerStatus.h"
 #include "platform/Console.h"
 
 #include "services/language/Localized.h"
 
 #include <QRandomGenerator>
+
+using Reason = gameservice::Error::Reason;
 
 GameCenterViewCoordinator::GameCenterViewCoordinator(QObject *parent)
     : QObject(parent)
@@ -32,16 +33,39 @@ void GameCenterViewCoordinator::setLanguage(const QString &languageCode)
         return;
     m_language = languageCode;
     emit languageChanged();
-    emit statusChanged();
+    emit stageChanged();
+}
+
+gameservice::GameService *GameCenterViewCoordinator::service() const
+{
+    return m_manager ? m_manager->gameService() : nullptr;
+}
+
+bool GameCenterViewCoordinator::isSignedIn() const
+{
+    auto *gameService = service();
+    return gameService && gameService->localPlayer().isAuthenticated();
+}
+
+matchmakersheet::Stage GameCenterViewCoordinator::stage() const
+{
+    return matchmakersheet::stage(service() != nullptr, isSignedIn(), m_matchmaker != nullptr,
+        m_matchmaker ? m_matchmaker->phase() : gameservice::Matchmaker::Phase::idle);
 }
 
 QString GameCenterViewCoordinator::status() const
 {
-    if (isUnavailable())
-        return localized(QStringLiteral("ONLINE_UNAVAILABLE"), m_language);
-    if (!m_matchmaker)
-        return {};
-    return matchmakerStatusText(m_matchmaker->phase(), m_matchmaker->peerName(), m_language);
+    return matchmakersheet::message(look(), m_matchmaker ? m_matchmaker->peerName() : QString(), m_language);
+}
+
+QString GameCenterViewCoordinator::closeLabel() const
+{
+    return localized(QString::fromLatin1(look().closeKey), m_language);
+}
+
+QString GameCenterViewCoordinator::searchAgainLabel() const
+{
+    return localized(QStringLiteral("MATCHMAKER_SEARCH_AGAIN"), m_language);
 }
 
 void GameCenterViewCoordinator::present()
@@ -49,26 +73,49 @@ void GameCenterViewCoordinator::present()
     if (m_presented)
         return;
     m_presented = true;
-    auto *service = m_manager ? m_manager->gameService() : nullptr;
-    if (service) {
+    if (m_manager) {
+        // The menu keeps signing in while the sheet is open; a sheet waiting for it searches as
+        // soon as it succeeds.
+        connect(m_manager, &GameCenterManager::signedIn, this, [this] {
+            if (!m_matchmaker)
+                startSearch();
+        });
+    }
+    startSearch();
+}
+
+void GameCenterViewCoordinator::startSearch()
+{
+    dropMatchmaker();
+    m_failure = Reason::other;
+    auto *gameService = service();
+    if (gameService && isSignedIn()) {
         auto &request = m_manager->matchRequest();
         if (request) {
             request->minPlayers = 2;
             request->maxPlayers = 2;
         }
         if (const auto &invite = m_manager->invite())
-            m_matchmaker = service->makeMatchmaker(*invite);
+            m_matchmaker = gameService->makeMatchmaker(*invite);
         else
-            m_matchmaker = service->makeMatchmaker(request.value_or(gameservice::MatchRequest { 2, 2 }));
+            m_matchmaker = gameService->makeMatchmaker(request.value_or(gameservice::MatchRequest { 2, 2 }));
     }
     if (m_matchmaker) {
         connect(m_matchmaker.get(), &gameservice::Matchmaker::statusChanged, this,
-            &GameCenterViewCoordinator::statusChanged);
+            &GameCenterViewCoordinator::stageChanged);
         m_matchmaker->setMatchmakerDelegate(this);
         m_matchmaker->start();
     }
-    emit matchmakerChanged();
-    emit statusChanged();
+    emit stageChanged();
+}
+
+void GameCenterViewCoordinator::dropMatchmaker()
+{
+    if (!m_matchmaker)
+        return;
+    m_matchmaker->setMatchmakerDelegate(nullptr);
+    disconnect(m_matchmaker.get(), nullptr, this, nullptr);
+    m_matchmaker.reset();
 }
 
 void GameCenterViewCoordinator::invitePlayer(const QString &displayName)
@@ -78,9 +125,15 @@ void GameCenterViewCoordinator::invitePlayer(const QString &displayName)
         m_matchmaker->invitePlayer(name);
 }
 
+void GameCenterViewCoordinator::searchAgain()
+{
+    if (m_presented)
+        startSearch();
+}
+
 void GameCenterViewCoordinator::cancel()
 {
-    if (m_matchmaker)
+    if (m_matchmaker && m_matchmaker->isSearching())
         m_matchmaker->cancel();
     else
         dismiss();
@@ -101,8 +154,11 @@ void GameCenterViewCoordinator::matchmakerDidFailWithError(
     gameservice::Matchmaker *, const gameservice::Error &error)
 {
     console::print(QStringLiteral("Matchmaker vc did fail with error: ") + error.description);
-    m_failure = error.description;
-    emit failureChanged();
+    m_failure = error.reason;
+    // Signed out under the search: the sheet waits for the next sign-in, which starts a new one.
+    if (error.reason == Reason::notSignedIn && !isSignedIn())
+        dropMatchmaker();
+    emit stageChanged();
 }
 
 void GameCenterViewCoordinator::matchmakerDidFindMatch(

@@ -4,12 +4,39 @@
 
 #include <QString>
 
-// How the matchmaker sheet words where the search stands, in the player's language. The texts that
-// name the other player take the name as %1.
+// Where the matchmaker sheet stands and what it shows there. The sheet draws only what this says;
+// the texts that name the other player take the name as %1.
+namespace matchmakersheet {
 
-// The localisation key of a phase; none while the matchmaker has not started.
-const char *matchmakerStatusKey(gameservice::Matchmaker::Phase phase);
+enum class Stage {
+    unavailable, // no game service, or it made no matchmaker: the sheet can only be closed
+    signingIn, // waiting for the local player's sign-in before the search can start
+    searching,
+    inviting,
+    invitationAccepted,
+    joining,
+    found,
+    failed,
+    cancelled,
+};
 
-// The text of `phase` in `languageCode`, naming `peerName` where the text has a place for it.
-QString matchmakerStatusText(
-    gameservice::Matchmaker::Phase phase, const QString &peerName, const QString &languageCode);
+struct Look
+{
+    const char *messageKey; // the status line
+    bool busy; // the progress animation runs
+    bool canInvite; // the invite-by-name row is offered
+    bool canSearchAgain;
+    const char *closeKey; // the close button: it cancels what runs, else only closes
+};
+
+// The stage of a presented sheet: `hasService` a game service to ask, `signedIn` its local player,
+// `hasMatchmaker` whether one was made and `phase` where it stands.
+Stage stage(bool hasService, bool signedIn, bool hasMatchmaker, gameservice::Matchmaker::Phase phase);
+
+// What the sheet shows at `stage`; `failure` picks the message of a failed search.
+Look look(Stage stage, gameservice::Error::Reason failure = gameservice::Error::Reason::other);
+
+// The status line in `languageCode`, with `peerName` in place of %1.
+QString message(const Look &look, const QString &peerName, const QString &languageCode);
+
+} // namespace matchmakersheet

@@ -18,7 +18,7 @@ ClientMatchmaker::~ClientMatchmaker()
 void ClientMatchmaker::start()
 {
     if (!m_service || !m_service->isAuthenticated())
-        return failed(QStringLiteral("Not signed in to the game service."));
+        return failed({ QStringLiteral("Not signed in to the game service."), Error::Reason::notSignedIn });
     if (m_invite) {
         setPhase(Phase::joining, m_invite->sender.displayName);
         m_service->join(this, m_invite->inviteId);
@@ -32,9 +32,9 @@ void ClientMatchmaker::invitePlayer(const QString &displayName)
 {
     const QString name = displayName.trimmed();
     if (!m_service || !m_service->isAuthenticated())
-        return failed(QStringLiteral("Not signed in to the game service."));
+        return failed({ QStringLiteral("Not signed in to the game service."), Error::Reason::notSignedIn });
     if (name.isEmpty())
-        return failed(QStringLiteral("Enter the name of the player to invite."));
+        return failed({ QStringLiteral("Enter the name of the player to invite."), Error::Reason::other });
     m_outgoingInvite.clear();
     setPhase(Phase::inviting, name);
     m_service->invite(this, name);
@@ -93,11 +93,11 @@ void ClientMatchmaker::found(std::shared_ptr<Match> match)
     tell([this, match](MatchmakerDelegate &d) { d.matchmakerDidFindMatch(this, match); });
 }
 
-void ClientMatchmaker::failed(const QString &description)
+void ClientMatchmaker::failed(Error error)
 {
     m_outgoingInvite.clear();
     setPhase(Phase::failed, m_peerName);
-    tell([this, error = Error { description }](
+    tell([this, error = std::move(error)](
              MatchmakerDelegate &d) { d.matchmakerDidFailWithError(this, error); });
 }
 

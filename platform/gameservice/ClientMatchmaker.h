@@ -34,7 +34,7 @@ public:
     const QString &outgoingInvite() const { return m_outgoingInvite; }
     void progressed(Phase phase, const QString &peerName, const QString &inviteId = {});
     void found(std::shared_ptr<Match> match);
-    void failed(const QString &description);
+    void failed(Error error);
     void replaced(); // another matchmaker of this service started
 
 private:

@@ -17,7 +17,23 @@ namespace gameservice {
 
 struct Error
 {
-    QString description; // the localized description shown in console lines
+    // Why a matchmaker stopped, for a sheet that words it in the player's language.
+    enum class Reason {
+        other,
+        notSignedIn,
+        connectionLost, // the link to the service went while searching
+        unknownPlayer, // no one of the invited name is online
+        selfInvite,
+        busy, // the invited player has too many invitations waiting
+        inviteClosed, // the invitation to join is no longer open
+        declined,
+        expired,
+        peerGone, // the invited player left the service
+        withdrawn,
+    };
+
+    QString description; // the English description written in console lines
+    Reason reason = Reason::other;
 };
 
 struct Player

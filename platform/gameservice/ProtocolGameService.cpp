@@ -28,31 +28,35 @@ Player player(const wire::PlayerInfo &info)
 }
 
 // What a refused request means to the player.
-QString describeFailure(const wire::Failure &failure, const QString &peerName)
+Error describeFailure(const wire::Failure &failure, const QString &peerName)
 {
+    using Reason = Error::Reason;
     const std::string &code = failure.code;
     if (code == wire::code::unknownPlayer)
-        return QStringLiteral("No player called %1 is online.").arg(peerName);
+        return { QStringLiteral("No player called %1 is online.").arg(peerName), Reason::unknownPlayer };
     if (code == wire::code::selfInvite)
-        return QStringLiteral("You cannot invite yourself.");
+        return { QStringLiteral("You cannot invite yourself."), Reason::selfInvite };
     if (code == wire::code::busy)
-        return QStringLiteral("%1 has too many invitations waiting; try again later.").arg(peerName);
+        return { QStringLiteral("%1 has too many invitations waiting; try again later.").arg(peerName),
+            Reason::busy };
     if (code == wire::code::noSuchInvite)
-        return QStringLiteral("The invitation is no longer open.");
+        return { QStringLiteral("The invitation is no longer open."), Reason::inviteClosed };
     if (code == wire::code::notSignedIn)
-        return QStringLiteral("Not signed in to the game service.");
-    return QStringLiteral("The game service refused the request (%1).").arg(text(failure.message));
+        return { QStringLiteral("Not signed in to the game service."), Reason::notSignedIn };
+    return { QStringLiteral("The game service refused the request (%1).").arg(text(failure.message)),
+        Reason::other };
 }
 
-QString describeEnd(const std::string &reason, const QString &peerName)
+Error describeEnd(const std::string &reason, const QString &peerName)
 {
+    using Reason = Error::Reason;
     if (reason == "declined")
-        return QStringLiteral("%1 declined the invitation.").arg(peerName);
+        return { QStringLiteral("%1 declined the invitation.").arg(peerName), Reason::declined };
     if (reason == "expired")
-        return QStringLiteral("The invitation to %1 expired.").arg(peerName);
+        return { QStringLiteral("The invitation to %1 expired.").arg(peerName), Reason::expired };
     if (reason == "unavailable")
-        return QStringLiteral("%1 is no longer online.").arg(peerName);
-    return QStringLiteral("The invitation was withdrawn.");
+        return { QStringLiteral("%1 is no longer online.").arg(peerName), Reason::peerGone };
+    return { QStringLiteral("The invitation was withdrawn."), Reason::withdrawn };
 }
 
 } // namespace
@@ -146,7 +150,7 @@ void ProtocolGameService::tearDown(const QString &why)
         match->opponentGone();
     m_match.reset();
     if (m_matchmaker && m_matchmaker->isSearching())
-        m_matchmaker->failed(why);
+        m_matchmaker->failed({ why, Error::Reason::connectionLost });
     m_matchmaker.clear();
     m_openAccepted.clear(); // the server ends every invitation of a lost connection
     const auto offers = m_offers.keys();

@@ -117,6 +117,7 @@ private slots:
     void openMatchmakerPresentsTheSheet()
     {
         FakeGameService service;
+        service.player.authenticated = true;
         GameCenterManager manager { CellState::player1 };
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -24,6 +24,7 @@ struct Recorder : MatchDelegate, MatchmakerDelegate, LocalPlayerListener
     QList<ConnectionState> states;
     std::shared_ptr<Match> match;
     QStringList failures;
+    QList<Error::Reason> failureReasons;
     int cancelled = 0;
     QList<Invite> accepted;
     int signIns = 0;
@@ -42,6 +43,7 @@ struct Recorder : MatchDelegate, MatchmakerDelegate, LocalPlayerListener
     void matchmakerDidFailWithError(Matchmaker *, const Error &error) override
     {
         failures.append(error.description);
+        failureReasons.append(error.reason);
     }
     void matchmakerDidFindMatch(Matchmaker *, std::shared_ptr<Match> found) override
     {

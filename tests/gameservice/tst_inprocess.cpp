@@ -136,6 +136,7 @@ private slots:
         w.ada.answerInvite(invite(w), false);
         QVERIFY(w.wait([&] { return !w.b.heard.failures.isEmpty(); }, 1));
         QVERIFY(w.b.heard.failures.first().contains(QStringLiteral("declined")));
+        QCOMPARE(w.b.heard.failureReasons.first(), Error::Reason::declined);
         QVERIFY(!w.b.matchmaker->isSearching());
 
         // Withdrawn by the inviter: the invited side's prompt closes.
@@ -154,6 +155,7 @@ private slots:
         w.b.matchmaker->invitePlayer(QStringLiteral("Nobody"));
         QVERIFY(w.wait([&] { return w.b.heard.failures.size() == 2; }, 1));
         QVERIFY(w.b.heard.failures.last().contains(QStringLiteral("Nobody")));
+        QCOMPARE(w.b.heard.failureReasons.last(), Error::Reason::unknownPlayer);
     }
 
     void promptAnswersInvitationsOneAtATime()
@@ -209,7 +211,20 @@ private slots:
         d.search();
         clock->advance(0.1);
         QCOMPARE(d.heard.failures.size(), 1);
+        QCOMPARE(d.heard.failureReasons.first(), Error::Reason::notSignedIn);
         QVERIFY(!d.matchmaker->isSearching());
+    }
+
+    void aSearchCutOffFailsAsALostConnection()
+    {
+        World w;
+        w.signedIn();
+        w.a.search();
+        w.settle();
+        w.hub.cut(&w.ada);
+        w.settle();
+        QCOMPARE(w.a.heard.failureReasons, QList<Error::Reason> { Error::Reason::connectionLost });
+        QVERIFY(!w.a.matchmaker->isSearching());
     }
 
     void lostLinkEndsEverythingAndSignsInAgain()

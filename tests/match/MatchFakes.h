@@ -77,9 +77,21 @@ public:
             delegate->matchmakerWasCancelled(this);
     }
     QString status() const override { return QStringLiteral("Looking for an opponent"); }
-    bool isSearching() const override { return true; }
+    bool isSearching() const override { return phaseNow != Phase::failed && phaseNow != Phase::cancelled; }
+    Phase phase() const override { return phaseNow; }
+    QString peerName() const override { return peer; }
+
+    // Moves on as the service would, telling whoever watches the status.
+    void moveTo(Phase phase, const QString &peerName = {})
+    {
+        phaseNow = phase;
+        peer = peerName;
+        emit statusChanged();
+    }
 
     gameservice::MatchmakerDelegate *delegate = nullptr;
+    Phase phaseNow = Phase::searching;
+    QString peer;
     bool started = false;
     QStringList invited;
 };

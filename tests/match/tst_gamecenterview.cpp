@@ -1,6 +1,7 @@
 #include "MatchFakes.h"
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"
+#include "match/MatchmakerStatus.h"
 #include "platform/ConsoleCapture.h"
 #include "services/language/AppLanguageManager.h"
 
@@ -15,10 +16,11 @@ namespace {
 // A presented sheet: the service, the match state and the sheet's coordinator.
 struct OpenSheet
 {
-    explicit OpenSheet(
-        bool canMakeMatchmaker = true, std::optional<gameservice::Invite> invite = std::nullopt)
+    explicit OpenSheet(bool canMakeMatchmaker = true,
+        std::optional<gameservice::Invite> invite = std::nullopt, bool signedIn = true)
     {
         service.canMakeMatchmaker = canMakeMatchmaker;
+        service.player.authenticated = signedIn;
         if (invite)
             manager.playerDidAcceptInvite(invite->sender, *invite);
         manager.setIsMatchmakingPresented(true);
@@ -107,21 +109,59 @@ private slots:
         QVERIFY(manager.path().isEmpty());
     }
 
-    void aFailureIsPrintedAndShownWhileTheSheetStaysOpen()
+    void aFailureIsPrintedInEnglishAndShownInThePlayersLanguageWhileTheSheetStaysOpen()
     {
-        FakeGameService service;
         ConsoleCapture console;
-        GameCenterManager manager(CellState::player1);
-        manager.setIsMatchmakingPresented(true);
-        GameCenterViewCoordinator coordinator;
-        coordinator.setGameCenterManager(&manager);
-        coordinator.present();
-        coordinator.matchmakerDidFailWithError(
-            coordinator.matchmaker(), { "Nobody by that name is online." });
+        OpenSheet sheet;
+        auto &[service, manager, coordinator] = sheet;
+        coordinator->setLanguage(QStringLiteral("de"));
+        QCOMPARE(coordinator->status(), QStringLiteral("Suche nach einem Gegner …"));
+        QCOMPARE(coordinator->closeLabel(), QStringLiteral("Abbrechen"));
+        service.lastMatchmaker->moveTo(gameservice::Matchmaker::Phase::failed, QStringLiteral("Green"));
+        coordinator->matchmakerDidFailWithError(coordinator->matchmaker(),
+            { "No player called Green is online.", gameservice::Error::Reason::unknownPlayer });
         QVERIFY(manager.isMatchmakingPresented());
-        QCOMPARE(coordinator.failure(), QString("Nobody by that name is online."));
         QCOMPARE(console.lines(),
-            QStringList { "Matchmaker vc did fail with error: Nobody by that name is online." });
+            QStringList { "Matchmaker vc did fail with error: No player called Green is online." });
+        QCOMPARE(coordinator->status(), QStringLiteral("Niemand namens Green ist gerade online."));
+        QCOMPARE(coordinator->closeLabel(), QStringLiteral("Schließen"));
+        QVERIFY(coordinator->canSearchAgain());
+
+        // Another search: a new matchmaker from the same request, and the failure is forgotten.
+        coordinator->searchAgain();
+        QVERIFY(service.lastMatchmaker->started);
+        QCOMPARE(service.lastMatchmaker->phase(), gameservice::Matchmaker::Phase::searching);
+        QCOMPARE(service.requests.size(), 2);
+        QCOMPARE(coordinator->status(), QStringLiteral("Suche nach einem Gegner …"));
+    }
+
+    void untilSignedInNoSearchRunsAndNothingSaysNoneWasFound()
+    {
+        OpenSheet sheet(true, std::nullopt, false);
+        auto &[service, manager, coordinator] = sheet;
+        QVERIFY(!service.lastMatchmaker);
+        QCOMPARE(coordinator->stage(), matchmakersheet::Stage::signingIn);
+        QCOMPARE(coordinator->status(), QStringLiteral("Signing in to the game service…"));
+        QVERIFY(coordinator->isBusy());
+        QVERIFY(!coordinator->canInvite());
+
+        // The menu's sign-in succeeds while the sheet is open: the search starts on its own.
+        service.player.authenticated = true;
+        manager.handleAuthentication(nullptr, std::nullopt);
+        QVERIFY(service.lastMatchmaker && service.lastMatchmaker->started);
+        QCOMPARE(coordinator->stage(), matchmakersheet::Stage::searching);
+        QCOMPARE(service.requests.size(), 1);
+        // A later sign-in (after a lost link) starts no second search while one runs.
+        manager.handleAuthentication(nullptr, std::nullopt);
+        QCOMPARE(service.requests.size(), 1);
+    }
+
+    void cancellingWhileWaitingForTheSignInClosesTheSheet()
+    {
+        OpenSheet sheet(true, std::nullopt, false);
+        sheet.coordinator->cancel();
+        QVERIFY(!sheet.manager.isMatchmakingPresented());
+        QVERIFY(!sheet.service.lastMatchmaker);
     }
 
     void aFoundMatchClosesTheSheetThenAppendsOneIntegerAndStartsTheMatch()
@@ -157,6 +197,7 @@ private slots:
     void theSheetForwardsInvitesAndCancel()
     {
         FakeGameService service;
+        service.player.authenticated = true;
         GameCenterManager manager(CellState::player1);
         ShownSheet shown(manager);
         QQuickItem *sheet = shown.sheet;
@@ -170,9 +211,14 @@ private slots:
         click(shown.window, sheet->findChild<QQuickItem *>("inviteButton"));
         QCOMPARE(service.lastMatchmaker->invited, QStringList { "Green" });
 
+        service.lastMatchmaker->moveTo(gameservice::Matchmaker::Phase::failed, QStringLiteral("Green"));
         service.lastMatchmaker->delegate->matchmakerDidFailWithError(
-            service.lastMatchmaker, { "Green declined." });
-        QTRY_VERIFY(sheet->findChild<QQuickItem *>("failure")->isVisible());
+            service.lastMatchmaker, { "Green declined.", gameservice::Error::Reason::declined });
+        QCOMPARE(sheet->findChild<QQuickItem *>("status")->property("text").toString(),
+            QStringLiteral("Green declined your invitation."));
+        QVERIFY(sheet->findChild<QQuickItem *>("searchAgainButton")->isVisible());
+        QCOMPARE(sheet->findChild<QQuickItem *>("cancelButton")->property("text").toString(),
+            QStringLiteral("Close"));
         shown.saveShot("gamecenterview");
 
         click(shown.window, sheet->findChild<QQuickItem *>("cancelButton"));
@@ -183,6 +229,7 @@ private slots:
     void theSheetSpeaksTheAppsLanguageAndEnglishWithoutALanguageManager()
     {
         FakeGameService service;
+        service.player.authenticated = true;
         GameCenterManager manager(CellState::player1);
         manager.setIsMatchmakingPresented(true);
         const auto texts = [](QQuickItem *sheet) {

@@ -1,6 +1,5 @@
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"
-#include "match/MatchmakerStatus.h"
 #include "platform/Scheduler.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/InProcessGameService.h"
@@ -13,7 +12,6 @@
 #include <QTest>
 
 using namespace gameservice;
-using Phase = Matchmaker::Phase;
 
 namespace {
 
@@ -89,49 +87,6 @@ class MatchmakerSheetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void eachPhaseIsWordedInThePlayersLanguage_data()
-    {
-        QTest::addColumn<Phase>("phase");
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("not started") << Phase::idle << "en"
-                                     << "";
-        QTest::newRow("searching") << Phase::searching << "en"
-                                   << "Looking for an opponent…";
-        QTest::newRow("inviting") << Phase::inviting << "en"
-                                  << "Waiting for Zoë %2 to answer…";
-        QTest::newRow("accepted") << Phase::invitationAccepted << "en"
-                                  << "Zoë %2 accepted and is on the way…";
-        QTest::newRow("joining") << Phase::joining << "es"
-                                 << "Uniéndote a la partida de Zoë %2…";
-        QTest::newRow("found") << Phase::found << "tr"
-                               << "Rakip: Zoë %2";
-        QTest::newRow("failed") << Phase::failed << "zh-Hans"
-                                << "未找到对局";
-        QTest::newRow("cancelled") << Phase::cancelled << "fr"
-                                   << "Recherche annulée";
-        QTest::newRow("unknown language") << Phase::inviting << "xx"
-                                          << "MATCHMAKER_INVITING";
-    }
-
-    void eachPhaseIsWordedInThePlayersLanguage()
-    {
-        QFETCH(Phase, phase);
-        QFETCH(QString, language);
-        QFETCH(QString, text);
-        // A name that looks like a placeholder stays as typed.
-        QCOMPARE(matchmakerStatusText(phase, QStringLiteral("Zoë %2"), language), text);
-    }
-
-    void everyPhaseHasItsOwnText()
-    {
-        QSet<QString> texts;
-        for (Phase phase : { Phase::searching, Phase::inviting, Phase::invitationAccepted, Phase::joining,
-                 Phase::found, Phase::failed, Phase::cancelled })
-            texts.insert(matchmakerStatusText(phase, QStringLiteral("Bob"), QStringLiteral("de")));
-        QCOMPARE(texts.size(), 7);
-    }
-
     void theSheetFollowsTheSearchAndTheLanguage()
     {
         Sheet sheet;

@@ -217,11 +217,63 @@
     </message>
     <message>
         <source>MATCHMAKER_FAILED</source>
-        <translation>Kein Spiel gefunden</translation>
+        <translation>Die Suche wurde unterbrochen. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>MATCHMAKER_CANCELLED</source>
         <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SEARCH_AGAIN</source>
+        <translation>Neu suchen</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGNING_IN</source>
+        <translation>Anmeldung beim Spieldienst …</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_NOT_SIGNED_IN</source>
+        <translation>Du bist nicht beim Spieldienst angemeldet.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CONNECTION_LOST</source>
+        <translation>Die Verbindung zum Spieldienst ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_UNKNOWN_PLAYER</source>
+        <translation>Niemand namens %1 ist gerade online.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SELF_INVITE</source>
+        <translation>Du kannst dich nicht selbst einladen.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PLAYER_BUSY</source>
+        <translation>%1 hat zu viele offene Einladungen. Versuch es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITE_CLOSED</source>
+        <translation>Diese Einladung gilt nicht mehr.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_DECLINED</source>
+        <translation>%1 hat deine Einladung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_EXPIRED</source>
+        <translation>Deine Einladung an %1 ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PEER_GONE</source>
+        <translation>%1 ist nicht mehr online.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_WITHDRAWN</source>
+        <translation>Die Einladung wurde zurückgezogen.</translation>
     </message>
 </context>
 </TS>

@@ -217,11 +217,63 @@
     </message>
     <message>
         <source>MATCHMAKER_FAILED</source>
-        <translation>No match found</translation>
+        <translation>The search stopped. Please try again.</translation>
     </message>
     <message>
         <source>MATCHMAKER_CANCELLED</source>
         <translation>Search cancelled</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SEARCH_AGAIN</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGNING_IN</source>
+        <translation>Signing in to the game service…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_NOT_SIGNED_IN</source>
+        <translation>You are not signed in to the game service.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CONNECTION_LOST</source>
+        <translation>The connection to the game service was lost.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_UNKNOWN_PLAYER</source>
+        <translation>No player called %1 is online.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SELF_INVITE</source>
+        <translation>You can't invite yourself.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PLAYER_BUSY</source>
+        <translation>%1 has too many invitations waiting. Try again later.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITE_CLOSED</source>
+        <translation>That invitation is no longer open.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_DECLINED</source>
+        <translation>%1 declined your invitation.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_EXPIRED</source>
+        <translation>Your invitation to %1 expired.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PEER_GONE</source>
+        <translation>%1 is no longer online.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_WITHDRAWN</source>
+        <translation>The invitation was withdrawn.</translation>
     </message>
 </context>
 </TS>

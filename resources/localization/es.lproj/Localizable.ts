@@ -217,11 +217,63 @@
     </message>
     <message>
         <source>MATCHMAKER_FAILED</source>
-        <translation>No se encontró ninguna partida</translation>
+        <translation>La búsqueda se ha detenido. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>MATCHMAKER_CANCELLED</source>
         <translation>Búsqueda cancelada</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SEARCH_AGAIN</source>
+        <translation>Buscar de nuevo</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGNING_IN</source>
+        <translation>Iniciando sesión en el servicio de juego…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_NOT_SIGNED_IN</source>
+        <translation>No has iniciado sesión en el servicio de juego.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CONNECTION_LOST</source>
+        <translation>Se perdió la conexión con el servicio de juego.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_UNKNOWN_PLAYER</source>
+        <translation>No hay ningún jugador llamado %1 en línea.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SELF_INVITE</source>
+        <translation>No puedes invitarte a ti mismo.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PLAYER_BUSY</source>
+        <translation>%1 tiene demasiadas invitaciones pendientes. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITE_CLOSED</source>
+        <translation>Esa invitación ya no está abierta.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_DECLINED</source>
+        <translation>%1 ha rechazado tu invitación.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_EXPIRED</source>
+        <translation>Tu invitación a %1 ha caducado.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PEER_GONE</source>
+        <translation>%1 ya no está en línea.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_WITHDRAWN</source>
+        <translation>La invitación se ha retirado.</translation>
     </message>
 </context>
 </TS>

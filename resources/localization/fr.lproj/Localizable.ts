@@ -217,11 +217,63 @@
     </message>
     <message>
         <source>MATCHMAKER_FAILED</source>
-        <translation>Aucune partie trouvée</translation>
+        <translation>La recherche s'est arrêtée. Réessaie.</translation>
     </message>
     <message>
         <source>MATCHMAKER_CANCELLED</source>
         <translation>Recherche annulée</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SEARCH_AGAIN</source>
+        <translation>Chercher à nouveau</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGNING_IN</source>
+        <translation>Connexion au service de jeu…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_NOT_SIGNED_IN</source>
+        <translation>Tu n'es pas connecté au service de jeu.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CONNECTION_LOST</source>
+        <translation>La connexion au service de jeu a été perdue.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_UNKNOWN_PLAYER</source>
+        <translation>Aucun joueur nommé %1 n'est en ligne.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SELF_INVITE</source>
+        <translation>Tu ne peux pas t'inviter toi-même.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PLAYER_BUSY</source>
+        <translation>%1 a trop d'invitations en attente. Réessaie plus tard.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITE_CLOSED</source>
+        <translation>Cette invitation n'est plus valable.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_DECLINED</source>
+        <translation>%1 a refusé ton invitation.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_EXPIRED</source>
+        <translation>Ton invitation à %1 a expiré.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PEER_GONE</source>
+        <translation>%1 n'est plus en ligne.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_WITHDRAWN</source>
+        <translation>L'invitation a été retirée.</translation>
     </message>
 </context>
 </TS>

@@ -217,11 +217,63 @@
     </message>
     <message>
         <source>MATCHMAKER_FAILED</source>
-        <translation>Eşleşme bulunamadı</translation>
+        <translation>Arama durdu. Lütfen tekrar dene.</translation>
     </message>
     <message>
         <source>MATCHMAKER_CANCELLED</source>
         <translation>Arama iptal edildi</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CLOSE</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SEARCH_AGAIN</source>
+        <translation>Yeniden ara</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGNING_IN</source>
+        <translation>Oyun servisine giriş yapılıyor…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_NOT_SIGNED_IN</source>
+        <translation>Oyun servisine giriş yapmadın.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CONNECTION_LOST</source>
+        <translation>Oyun servisiyle bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_UNKNOWN_PLAYER</source>
+        <translation>%1 adında çevrimiçi bir oyuncu yok.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SELF_INVITE</source>
+        <translation>Kendini davet edemezsin.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PLAYER_BUSY</source>
+        <translation>%1 oyuncusunun bekleyen çok fazla daveti var. Daha sonra tekrar dene.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITE_CLOSED</source>
+        <translation>Bu davet artık geçerli değil.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_DECLINED</source>
+        <translation>%1 davetini reddetti.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_EXPIRED</source>
+        <translation>%1 oyuncusuna gönderdiğin davetin süresi doldu.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PEER_GONE</source>
+        <translation>%1 artık çevrimiçi değil.</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_WITHDRAWN</source>
+        <translation>Davet geri çekildi.</translation>
     </message>
 </context>
 </TS>

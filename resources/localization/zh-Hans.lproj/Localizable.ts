@@ -217,11 +217,63 @@
     </message>
     <message>
         <source>MATCHMAKER_FAILED</source>
-        <translation>未找到对局</translation>
+        <translation>搜索已中断，请再试一次。</translation>
     </message>
     <message>
         <source>MATCHMAKER_CANCELLED</source>
         <translation>已取消匹配</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SEARCH_AGAIN</source>
+        <translation>重新寻找</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGNING_IN</source>
+        <translation>正在登录游戏服务…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_NOT_SIGNED_IN</source>
+        <translation>你尚未登录游戏服务。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_CONNECTION_LOST</source>
+        <translation>与游戏服务的连接已断开。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_UNKNOWN_PLAYER</source>
+        <translation>没有名叫 %1 的玩家在线。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SELF_INVITE</source>
+        <translation>不能邀请自己。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PLAYER_BUSY</source>
+        <translation>%1 有太多待处理的邀请，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_INVITE_CLOSED</source>
+        <translation>这个邀请已经失效。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_DECLINED</source>
+        <translation>%1 拒绝了你的邀请。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_EXPIRED</source>
+        <translation>你发给 %1 的邀请已过期。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_PEER_GONE</source>
+        <translation>%1 已离线。</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_WITHDRAWN</source>
+        <translation>邀请已被撤回。</translation>
     </message>
 </context>
 </TS>
