@@ -23,9 +23,14 @@ Window {
         languageManager: window.languageManager
     }
 
-    GameCenterView {
+    // The matchmaker sheet, named by address: compiled and built when it first opens, not with the
+    // menu, and gone again when it closes.
+    Loader {
+        objectName: "matchmakerSheet"
         anchors.fill: parent
-        gameCenterManager: window.matchState
+        active: window.matchState !== null && window.matchState.isMatchmakingPresented
+        source: Qt.resolvedUrl("../match/GameCenterView.qml")
+        onLoaded: item.gameCenterManager = window.matchState
     }
 
     InvitePrompt {}

@@ -205,6 +205,11 @@ Item {
             opacity: menu.showLevelMap ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 350 } }
 
+            // The pages and their pictures are built the first time the maps show, and kept.
+            property bool built: false
+            onVisibleChanged: if (visible) built = true
+            Component.onCompleted: if (visible) built = true
+
             Item {
                 id: pagerBlock
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -218,7 +223,7 @@ Item {
                     anchors.verticalCenterOffset: 25
                     width: root.width * 0.9
                     height: root.height * 0.5
-                    source: Assets.image("ContinueImage")
+                    source: pagerFace.built ? Assets.image("ContinueImage") : ""
                     sourceSize: Qt.size(width, height)
                 }
                 Column {
@@ -247,47 +252,51 @@ Item {
                         bottomPadding: 30
                     }
                 }
-                SwipeView {
-                    id: pager
-                    objectName: "pager"
+                Loader {
                     anchors.fill: parent
-                    clip: true
-                    currentIndex: menu.selectedMap - 1
-                    onCurrentIndexChanged: menu.selectMap(currentIndex + 1)
-                    Repeater {
-                        model: menu.mapPages
-                        Column {
-                            required property var modelData
-                            required property int index
-                            spacing: 8
-                            Text {
-                                objectName: "mapTitle" + (parent.index + 1)
-                                width: root.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                text: parent.modelData.prefix + root.text(parent.modelData.title)
-                                font.family: "OrvaniteRegular"
-                                font.pixelSize: 24
-                                font.letterSpacing: 0.84
-                                color: "white"
-                                style: Text.Raised
-                                styleColor: Qt.rgba(0, 0, 0, 0.25)
-                            }
-                            MapsTabView {
-                                objectName: "mapPage" + (parent.index + 1)
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: root.width
-                                height: pagerBlock.height - 60
-                                // On short screens the map shrinks to its place instead of covering its title.
-                                scale: implicitHeight > height ? height / implicitHeight : 1
-                                mapNumber: parent.index + 1
-                                levelBundle: parent.modelData.bundle
-                                showSeal: menu.firstShowMap
-                                gameCenterManager: root.gameCenterManager
-                                languageManager: root.languageManager
-                                onScreen: menu.showLevelMap && pager.currentIndex === parent.index
-                                opacity: parent.modelData.hidden ? 0 : 1
-                                enabled: !parent.modelData.hidden
+                    active: pagerFace.built
+                    sourceComponent: SwipeView {
+                        id: pager
+                        objectName: "pager"
+                        anchors.fill: parent
+                        clip: true
+                        currentIndex: menu.selectedMap - 1
+                        onCurrentIndexChanged: menu.selectMap(currentIndex + 1)
+                        Repeater {
+                            model: menu.mapPages
+                            Column {
+                                required property var modelData
+                                required property int index
+                                spacing: 8
+                                Text {
+                                    objectName: "mapTitle" + (parent.index + 1)
+                                    width: root.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                    text: parent.modelData.prefix + root.text(parent.modelData.title)
+                                    font.family: "OrvaniteRegular"
+                                    font.pixelSize: 24
+                                    font.letterSpacing: 0.84
+                                    color: "white"
+                                    style: Text.Raised
+                                    styleColor: Qt.rgba(0, 0, 0, 0.25)
+                                }
+                                MapsTabView {
+                                    objectName: "mapPage" + (parent.index + 1)
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: root.width
+                                    height: pagerBlock.height - 60
+                                    // On short screens the map shrinks to its place instead of covering its title.
+                                    scale: implicitHeight > height ? height / implicitHeight : 1
+                                    mapNumber: parent.index + 1
+                                    levelBundle: parent.modelData.bundle
+                                    showSeal: menu.firstShowMap
+                                    gameCenterManager: root.gameCenterManager
+                                    languageManager: root.languageManager
+                                    onScreen: menu.showLevelMap && pager.currentIndex === parent.index
+                                    opacity: parent.modelData.hidden ? 0 : 1
+                                    enabled: !parent.modelData.hidden
+                                }
                             }
                         }
                     }
@@ -357,51 +366,60 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: menu.closeHeartAlert() }
         }
 
-        HeartStatusView {
+        Loader {
             objectName: "heartsPopUp"
             anchors.fill: parent
             anchors.bottomMargin: 100
-            isPresent: menu.showHeartAlert
-            onIsPresentEdited: (value) => menu.showHeartAlert = value
             enabled: menu.showHeartAlert
-            // Not drawn at all once shrunk away (a scale of 0 leaves nothing to see).
+            // Not drawn at all once shrunk away (a scale of 0 leaves nothing to see); built the
+            // first time it opens, then kept.
             visible: scale > 0
+            active: false
+            onVisibleChanged: if (visible) active = true
             scale: menu.showHeartAlert ? 1 : 0
             Behavior on scale { NumberAnimation { duration: menu.showHeartAlert ? 500 : 1; easing.type: Easing.OutBack } }
+            sourceComponent: HeartStatusView {
+                isPresent: menu.showHeartAlert
+                onIsPresentEdited: (value) => menu.showHeartAlert = value
+            }
         }
 
-        // Info panel: credits and the list buttons.
-        Column {
+        // Info panel: credits and the list buttons, built the first time it opens, then kept.
+        Loader {
             objectName: "infoPanel"
             anchors.centerIn: parent
             enabled: menu.showCreditScreen
             visible: scale > 0
+            active: false
+            onVisibleChanged: if (visible) active = true
             scale: menu.showCreditScreen ? 1 : 0
             Behavior on scale { NumberAnimation { duration: menu.showCreditScreen ? 500 : 1; easing.type: Easing.OutBack } }
-            CreditView {
-                width: 307
-                height: 326
-                isPresent: menu.showCreditScreen
-                languageManager: root.languageManager
-                onIsPresentEdited: (value) => menu.showCreditScreen = value
-            }
-            Repeater {
-                model: menu.listButtons
-                Item {
-                    required property var modelData
-                    required property int index
-                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                    width: 200
-                    height: 50 + modelData.top
-                    ButtonView {
-                        objectName: parent.modelData.name
-                        y: parent.modelData.top
+            sourceComponent: Column {
+                CreditView {
+                    width: 307
+                    height: 326
+                    isPresent: menu.showCreditScreen
+                    languageManager: root.languageManager
+                    onIsPresentEdited: (value) => menu.showCreditScreen = value
+                }
+                Repeater {
+                    model: menu.listButtons
+                    Item {
+                        required property var modelData
+                        required property int index
+                        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                         width: 200
-                        height: 50
-                        text: root.text(parent.modelData.key)
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menu.tapListButton(parent.parent.index)
+                        height: 50 + modelData.top
+                        ButtonView {
+                            objectName: parent.modelData.name
+                            y: parent.modelData.top
+                            width: 200
+                            height: 50
+                            text: root.text(parent.modelData.key)
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: menu.tapListButton(parent.parent.index)
+                            }
                         }
                     }
                 }

@@ -122,6 +122,46 @@ private slots:
         QVERIFY(!w.menu->showCreditScreen());
     }
 
+    // What the first screen does not show is not built with it: the info panel, the hearts pop-up
+    // and the map pages are built the first time they open and kept; the matchmaker sheet is built
+    // each time it opens and is gone once it closes.
+    void hiddenPartsAreBuiltWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("info panel") << "infoPanel" << "creditCard" << true;
+        QTest::newRow("hearts pop-up") << "heartsPopUp" << "closeButton" << true;
+        QTest::newRow("map pages") << "pagerFace" << "mapPage1" << true;
+        QTest::newRow("matchmaker sheet") << "matchmakerSheet" << "cancelButton" << false;
+    }
+    void hiddenPartsAreBuiltWhenFirstShown()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, part);
+        QFETCH(bool, kept);
+        FakeGameService service;
+        MenuWindow w;
+        QVERIFY(w.window && w.menu);
+        QQuickItem *shell = w.anyItem(holder);
+        QVERIFY(shell);
+        QVERIFY(!MenuWindow::anyItem(shell, part));
+        const auto toggle = [&](bool open) {
+            if (holder == "infoPanel")
+                open ? w.menu->toggleCreditScreen() : w.menu->closeCreditScreen();
+            else if (holder == "heartsPopUp")
+                open ? w.menu->toggleHeartAlert() : w.menu->closeHeartAlert();
+            else if (holder == "pagerFace")
+                w.menu->toggleLevelMap();
+            else
+                open ? w.menu->openMatchmaking() : w.manager.setIsMatchmakingPresented(false);
+        };
+        toggle(true);
+        QTRY_VERIFY(MenuWindow::anyItem(shell, part));
+        toggle(false);
+        QTRY_COMPARE(MenuWindow::anyItem(shell, part) != nullptr, kept);
+    }
+
     void heartsLanguageAndOnline()
     {
         FakeGameService service;
@@ -134,6 +174,14 @@ private slots:
         QVERIFY(!w.menu->showHeartAlert());
         QVERIFY(!w.shows(QStringLiteral("heartsBackdrop")));
         QTRY_VERIFY(!w.shows(QStringLiteral("heartsPopUp"))); // its closing lasts a millisecond
+
+        // The info panel and the map pages are built the first time they show, and kept.
+        w.menu->toggleCreditScreen();
+        QTRY_VERIFY(w.shows(QStringLiteral("howToPlayButton")));
+        w.menu->closeCreditScreen();
+        w.menu->toggleLevelMap();
+        QTRY_VERIFY(w.shows(QStringLiteral("mapTitle1")));
+        w.menu->toggleLevelMap();
 
         // Every text of the menu, shown or not, changes with each tap; the face and the page stay.
         w.menu->selectMap(3);
