@@ -182,6 +182,7 @@ private slots:
         w.menu->toggleLevelMap();
         QTRY_VERIFY(w.shows(QStringLiteral("mapTitle1")));
         w.menu->toggleLevelMap();
+        QTRY_VERIFY(!w.shows(QStringLiteral("pagerFace")) && !w.shows(QStringLiteral("infoPanel")));
 
         // Every text of the menu, shown or not, changes with each tap; the face and the page stay.
         w.menu->selectMap(3);
