@@ -134,6 +134,14 @@ void GameCenterManager::setIsUserAuthenticated(bool value)
     assign(this, m_isUserAuthenticated, value, &GameCenterManager::isUserAuthenticatedChanged);
 }
 
+void GameCenterManager::setSignInFailure(std::optional<gameservice::Error::Reason> reason)
+{
+    if (m_signInFailure == reason)
+        return;
+    m_signInFailure = reason;
+    emit signInFailureChanged();
+}
+
 void GameCenterManager::setIsMatched(bool value)
 {
     assign(this, m_isMatched, value, &GameCenterManager::isMatchedChanged);
@@ -565,13 +573,16 @@ void GameCenterManager::handleAuthentication(
     if (auto *player = localPlayer(); player && player->isAuthenticated()) {
         player->registerListener(this);
         setIsUserAuthenticated(true);
+        setSignInFailure(std::nullopt);
         emit signedIn();
         return;
     }
     if (viewController)
         return; // the service's own sign-in screen is never shown
-    if (error)
+    if (error) {
         console::print(QStringLiteral("Authentication failed: ") + error->description);
+        setSignInFailure(error->reason);
+    }
 }
 
 void GameCenterManager::playerDidAcceptInvite(const gameservice::Player &, const gameservice::Invite &invite)

@@ -89,6 +89,8 @@ public:
     bool connectionLost() const { return m_connectionLost; }
     void setConnectionLost(bool value);
     bool isUserAuthenticated() const { return m_isUserAuthenticated; }
+    // Why the last sign-in failed, until one succeeds; none before the first answer.
+    std::optional<gameservice::Error::Reason> signInFailure() const { return m_signInFailure; }
     void setIsUserAuthenticated(bool value);
     bool isMatched() const { return m_isMatched; }
     void setIsMatched(bool value);
@@ -202,6 +204,7 @@ signals:
     void isUserAuthenticatedChanged();
     // Each successful sign-in, the first and every one after a lost connection.
     void signedIn();
+    void signInFailureChanged();
     void isMatchedChanged();
     void otherPlayerChanged();
     // `priority` or `otherPriority` changed (they decide which side shows which player's name).
@@ -210,6 +213,7 @@ signals:
     void boardChanged();
 
 private:
+    void setSignInFailure(std::optional<gameservice::Error::Reason> reason);
     // Whether a message or state change queued for `generation` still belongs to the current match.
     bool isCurrent(quint64 generation, const gameservice::Match *match) const;
     void handleGameState(const GameMessage &message);
@@ -237,6 +241,7 @@ private:
     int m_currentLevel = 0;
     int m_currentBundle = 1;
     bool m_isUserAuthenticated = false;
+    std::optional<gameservice::Error::Reason> m_signInFailure;
     bool m_isMatched = false;
     std::shared_ptr<gameservice::Match> m_match;
 

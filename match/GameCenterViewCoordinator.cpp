@@ -49,7 +49,9 @@ bool GameCenterViewCoordinator::isSignedIn() const
 
 matchmakersheet::Stage GameCenterViewCoordinator::stage() const
 {
-    return matchmakersheet::stage(service() != nullptr, isSignedIn(), m_matchmaker != nullptr,
+    const auto signIn
+        = matchmakersheet::signIn(isSignedIn(), m_manager ? m_manager->signInFailure() : std::nullopt);
+    return matchmakersheet::stage(service() != nullptr, signIn, m_matchmaker != nullptr,
         m_matchmaker ? m_matchmaker->phase() : gameservice::Matchmaker::Phase::idle);
 }
 
@@ -80,6 +82,8 @@ void GameCenterViewCoordinator::present()
             if (!m_matchmaker)
                 startSearch();
         });
+        connect(m_manager, &GameCenterManager::signInFailureChanged, this,
+            &GameCenterViewCoordinator::stageChanged);
     }
     startSearch();
 }

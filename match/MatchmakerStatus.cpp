@@ -8,14 +8,33 @@ namespace matchmakersheet {
 using Phase = gameservice::Matchmaker::Phase;
 using Reason = gameservice::Error::Reason;
 
-Stage stage(bool hasService, bool signedIn, bool hasMatchmaker, Phase phase)
+SignIn signIn(bool signedIn, std::optional<Reason> failure)
+{
+    if (signedIn)
+        return SignIn::signedIn;
+    if (!failure)
+        return SignIn::pending;
+    return *failure == Reason::connectionLost ? SignIn::unreachable : SignIn::refused;
+}
+
+Stage stage(bool hasService, SignIn signIn, bool hasMatchmaker, Phase phase)
 {
     if (!hasService)
         return Stage::unavailable;
     // A search is started only once signed in; one that was running when the sign-in went
     // reports its own failure.
-    if (!hasMatchmaker)
-        return signedIn ? Stage::unavailable : Stage::signingIn;
+    if (!hasMatchmaker) {
+        switch (signIn) {
+        case SignIn::signedIn:
+            return Stage::unavailable;
+        case SignIn::pending:
+            return Stage::signingIn;
+        case SignIn::unreachable:
+            return Stage::unreachable;
+        case SignIn::refused:
+            return Stage::signInRefused;
+        }
+    }
     switch (phase) {
     case Phase::idle:
     case Phase::searching:
@@ -78,6 +97,10 @@ Look look(Stage stage, Reason failure)
         return { textKey("ONLINE_UNAVAILABLE"), false, false, false, close };
     case Stage::signingIn:
         return { textKey("MATCHMAKER_SIGNING_IN"), true, false, false, cancel };
+    case Stage::unreachable:
+        return { textKey("MATCHMAKER_UNREACHABLE"), true, false, false, cancel };
+    case Stage::signInRefused:
+        return { textKey("MATCHMAKER_SIGN_IN_REFUSED"), false, false, false, close };
     case Stage::searching:
         return { textKey("MATCHMAKER_SEARCHING"), true, true, false, cancel };
     case Stage::inviting:

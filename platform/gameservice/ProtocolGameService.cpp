@@ -115,7 +115,7 @@ void ProtocolGameService::linkLost(const QString &why)
     } else if (!m_failureReported) {
         // One report per run of failures, not one per retry.
         m_failureReported = true;
-        reportSignIn(Error { unreachableDescription(why) });
+        reportSignIn(Error { unreachableDescription(why), Error::Reason::connectionLost });
     }
     scheduleReconnect();
 }

@@ -145,6 +145,14 @@ private slots:
         QVERIFY(coordinator->isBusy());
         QVERIFY(!coordinator->canInvite());
 
+        // The service cannot be reached yet and keeps trying: the sheet says so and keeps waiting.
+        manager.handleAuthentication(
+            nullptr, gameservice::Error { "refused", gameservice::Error::Reason::connectionLost });
+        QCOMPARE(coordinator->stage(), matchmakersheet::Stage::unreachable);
+        QCOMPARE(coordinator->status(), QStringLiteral("Can't reach the game service. Trying again…"));
+        QVERIFY(coordinator->isBusy());
+        QVERIFY(!service.lastMatchmaker);
+
         // The menu's sign-in succeeds while the sheet is open: the search starts on its own.
         service.player.authenticated = true;
         manager.handleAuthentication(nullptr, std::nullopt);

@@ -45,15 +45,16 @@ private slots:
     void eachStageShowsItsOwnMessageAndControls_data()
     {
         QTest::addColumn<bool>("hasService");
-        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<SignIn>("signIn");
         QTest::addColumn<bool>("hasMatchmaker");
         QTest::addColumn<Phase>("phase");
         QTest::addColumn<Reason>("failure");
         QTest::addColumn<QString>("expected");
 
         const auto row = [](const char *name, bool service, bool signedIn, bool matchmaker, Phase phase,
-                             Reason failure, Shown shown) {
-            QTest::newRow(name) << service << signedIn << matchmaker << phase << failure << describe(shown);
+                             Reason failure, Shown shown, SignIn signIn = SignIn::pending) {
+            QTest::newRow(name) << service << (signedIn ? SignIn::signedIn : signIn) << matchmaker << phase
+                                << failure << describe(shown);
         };
         const QString cancel = "CANCEL", close = "MATCHMAKER_CLOSE";
         using S = Stage;
@@ -62,6 +63,10 @@ private slots:
         // Before the sign-in no search runs, so nothing says that none was found.
         row("not signed in yet", true, false, false, Phase::idle, Reason::other,
             { S::signingIn, "MATCHMAKER_SIGNING_IN", true, false, false, cancel });
+        row("service out of reach, still trying", true, false, false, Phase::idle, Reason::other,
+            { S::unreachable, "MATCHMAKER_UNREACHABLE", true, false, false, cancel }, SignIn::unreachable);
+        row("sign-in turned down", true, false, false, Phase::idle, Reason::other,
+            { S::signInRefused, "MATCHMAKER_SIGN_IN_REFUSED", false, false, false, close }, SignIn::refused);
         row("the service made no matchmaker", true, true, false, Phase::idle, Reason::other,
             { S::unavailable, "ONLINE_UNAVAILABLE", false, false, false, close });
         row("made, not yet started", true, true, true, Phase::idle, Reason::other,
@@ -96,14 +101,30 @@ private slots:
     void eachStageShowsItsOwnMessageAndControls()
     {
         QFETCH(bool, hasService);
-        QFETCH(bool, signedIn);
+        QFETCH(SignIn, signIn);
         QFETCH(bool, hasMatchmaker);
         QFETCH(Phase, phase);
         QFETCH(Reason, failure);
         QFETCH(QString, expected);
-        const Stage s = stage(hasService, signedIn, hasMatchmaker, phase);
+        const Stage s = stage(hasService, signIn, hasMatchmaker, phase);
         const Look l = look(s, failure);
         QCOMPARE(describe({ s, l.messageKey, l.busy, l.canInvite, l.canSearchAgain, l.closeKey }), expected);
+    }
+
+    // The sign-in as the last answer left it: a success wins; a failure to reach the service is
+    // tried again, any other is final.
+    void theSignInFollowsTheLastAnswer()
+    {
+        using R = std::optional<Reason>;
+        const QList<std::tuple<bool, R, SignIn>> cases = {
+            { true, std::nullopt, SignIn::signedIn },
+            { true, R(Reason::connectionLost), SignIn::signedIn },
+            { false, std::nullopt, SignIn::pending },
+            { false, R(Reason::connectionLost), SignIn::unreachable },
+            { false, R(Reason::other), SignIn::refused },
+        };
+        for (const auto &[signedIn, failure, expected] : cases)
+            QCOMPARE(signIn(signedIn, failure), expected);
     }
 
     void messagesAreWordedInThePlayersLanguageWithTheNameAsTyped_data()
@@ -149,8 +170,9 @@ private slots:
     void everyMessageIsItsOwnInEveryLanguage()
     {
         QList<Look> looks;
-        for (Stage s : { Stage::unavailable, Stage::signingIn, Stage::searching, Stage::inviting,
-                 Stage::invitationAccepted, Stage::joining, Stage::found, Stage::cancelled })
+        for (Stage s : { Stage::unavailable, Stage::signingIn, Stage::unreachable, Stage::signInRefused,
+                 Stage::searching, Stage::inviting, Stage::invitationAccepted, Stage::joining, Stage::found,
+                 Stage::cancelled })
             looks.append(look(s));
         for (Reason reason : allReasons)
             looks.append(look(Stage::failed, reason));

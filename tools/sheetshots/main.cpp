@@ -1,4 +1,4 @@
-// Renders the matchmaker sheet over the main menu in each of its stages (signing in, searching,
+// Renders the matchmaker sheet over the main menu in each of its stages (signing in, out of reach, searching,
 // inviting, a failure, cancelled, found, unavailable) as 390 by 844 and 375 by 667 phones show
 // them, in English, German and Chinese, one PNG per scene, so the sheet can be looked at without
 // a display. A scripted game service puts the sheet in each stage.
@@ -138,6 +138,13 @@ int main(int argc, char *argv[])
     const QString bob = QStringLiteral("Bob");
     const std::vector<Scene> scenes = {
         { "signing-in", [](ScriptedService &s) { s.signedIn = false; }, {} },
+        { "unreachable",
+            [&](ScriptedService &s) {
+                s.signedIn = false;
+                manager.handleAuthentication(
+                    nullptr, Error { QStringLiteral("scripted"), Reason::connectionLost });
+            },
+            {} },
         { "searching", {}, {} },
         { "inviting", {}, [&](ScriptedMatchmaker *m) { m->moveTo(Phase::inviting, bob); } },
         { "declined", {}, [&](ScriptedMatchmaker *m) { m->fail(Reason::declined, bob); } },
@@ -161,6 +168,7 @@ int main(int argc, char *argv[])
             shots::settle(1500);
             for (const Scene &scene : scenes) {
                 service.signedIn = true;
+                manager.handleAuthentication(nullptr, std::nullopt); // forgets a failed sign-in
                 if (scene.before)
                     scene.before(service);
                 manager.setGameService(QByteArray(scene.name) == "unavailable" ? nullptr : &service);

@@ -275,5 +275,13 @@
         <source>MATCHMAKER_WITHDRAWN</source>
         <translation>Die Einladung wurde zurückgezogen.</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_UNREACHABLE</source>
+        <translation>Der Spieldienst ist nicht erreichbar. Neuer Versuch läuft …</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGN_IN_REFUSED</source>
+        <translation>Der Spieldienst hat die Anmeldung abgelehnt.</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,13 @@
         <source>MATCHMAKER_WITHDRAWN</source>
         <translation>The invitation was withdrawn.</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_UNREACHABLE</source>
+        <translation>Can't reach the game service. Trying again…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGN_IN_REFUSED</source>
+        <translation>The game service turned down the sign-in.</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,13 @@
         <source>MATCHMAKER_WITHDRAWN</source>
         <translation>La invitación se ha retirado.</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_UNREACHABLE</source>
+        <translation>No se puede conectar con el servicio de juego. Reintentando…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGN_IN_REFUSED</source>
+        <translation>El servicio de juego ha rechazado el inicio de sesión.</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,13 @@
         <source>MATCHMAKER_WITHDRAWN</source>
         <translation>L'invitation a été retirée.</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_UNREACHABLE</source>
+        <translation>Impossible de joindre le service de jeu. Nouvel essai…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGN_IN_REFUSED</source>
+        <translation>Le service de jeu a refusé la connexion.</translation>
+    </message>
 </context>
 </TS>

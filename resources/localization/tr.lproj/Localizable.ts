@@ -275,5 +275,13 @@
         <source>MATCHMAKER_WITHDRAWN</source>
         <translation>Davet geri çekildi.</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_UNREACHABLE</source>
+        <translation>Oyun servisine ulaşılamıyor. Yeniden deneniyor…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGN_IN_REFUSED</source>
+        <translation>Oyun servisi girişi reddetti.</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,13 @@
         <source>MATCHMAKER_WITHDRAWN</source>
         <translation>邀请已被撤回。</translation>
     </message>
+    <message>
+        <source>MATCHMAKER_UNREACHABLE</source>
+        <translation>无法连接游戏服务，正在重试…</translation>
+    </message>
+    <message>
+        <source>MATCHMAKER_SIGN_IN_REFUSED</source>
+        <translation>游戏服务拒绝了登录。</translation>
+    </message>
 </context>
 </TS>
