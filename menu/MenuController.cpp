@@ -346,3 +346,16 @@ void MenuController::tapListButton(int index)
         return showResetAlert();
     }
 }
+
+QString MenuController::topLeftPicture() const
+{
+    return m_showLevelMap ? QStringLiteral("Left Arrow") : QStringLiteral("info");
+}
+
+void MenuController::tapTopLeftButton()
+{
+    if (m_showLevelMap)
+        toggleLevelMap();
+    else
+        toggleCreditScreen();
+}

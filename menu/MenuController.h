@@ -46,6 +46,8 @@ class MenuController : public QObject
     // The pager's pages: the title's prefix and key, the map shown and whether the map is hidden.
     Q_PROPERTY(QVariantList mapPages READ mapPages CONSTANT)
     Q_PROPERTY(bool showContinueTexts READ showContinueTexts NOTIFY selectedMapChanged)
+    // The top bar's left button: "info" on the menu column, "Left Arrow" on the pager.
+    Q_PROPERTY(QString topLeftPicture READ topLeftPicture NOTIFY showLevelMapChanged)
 
 public:
     enum class SettingsButton { sound, music, haptic, language };
@@ -94,6 +96,7 @@ public:
     static QVariantList listButtons();
     static QVariantList mapPages();
     bool showContinueTexts() const { return m_selectedMap == numberOfMaps() + 1; }
+    QString topLeftPicture() const;
     // The text of `key` in `language`, its first letter upper-cased and the rest lower-cased.
     Q_INVOKABLE static QString sentenceText(const QString &key, const QString &language);
 
@@ -118,6 +121,8 @@ public:
     Q_INVOKABLE void toggleMusicSetting();
     Q_INVOKABLE void toggleHapticSetting();
     Q_INVOKABLE void nextLanguage();
+    // A tap on the top bar's left button: the info panel on the menu column, back from the pager.
+    Q_INVOKABLE void tapTopLeftButton();
     // A tap on the settings row's button at `index` (a SettingsButton).
     Q_INVOKABLE void tapSettingsButton(int index);
     // A tap on the info panel's list button at `index` (a ListButton).

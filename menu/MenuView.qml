@@ -75,8 +75,8 @@ Item {
                 height: 50
                 fillMode: Image.PreserveAspectFit
                 sourceSize.height: 100
-                source: Assets.image(menu.showLevelMap ? "Left Arrow" : "info")
-                MouseArea { anchors.fill: parent; onClicked: menu.showLevelMap ? menu.toggleLevelMap() : menu.toggleCreditScreen() }
+                source: Assets.image(menu.topLeftPicture)
+                MouseArea { anchors.fill: parent; onClicked: menu.tapTopLeftButton() }
             }
             HeartView {
                 objectName: "heartBadge"

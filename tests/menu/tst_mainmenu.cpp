@@ -150,6 +150,27 @@ private slots:
         QVERIFY(!f.menu->showVideoPlayer());
     }
 
+    // The top bar's left button opens the info panel on the menu column and leaves the pager.
+    void theTopLeftButtonOnEachFace()
+    {
+        MenuFixture f;
+        f.store().setBool(QStringLiteral("hasLaunchedBefore"), true);
+        f.menu->menuAppear();
+        QCOMPARE(f.menu->topLeftPicture(), QStringLiteral("info"));
+        f.menu->tapTopLeftButton();
+        QVERIFY(f.menu->showCreditScreen());
+        f.menu->tapTopLeftButton();
+        QVERIFY(!f.menu->showCreditScreen());
+
+        f.menu->tapVersusAI();
+        f.clock->advance(0.5);
+        QCOMPARE(f.menu->topLeftPicture(), QStringLiteral("Left Arrow"));
+        f.menu->tapTopLeftButton();
+        QVERIFY(!f.menu->showLevelMap());
+        QVERIFY(!f.menu->showCreditScreen());
+        QCOMPARE(f.menu->topLeftPicture(), QStringLiteral("info"));
+    }
+
     void pageChangesOnThePagerGiveOneSoftImpactEach()
     {
         MenuFixture f;
