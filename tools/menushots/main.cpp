@@ -1,6 +1,6 @@
 // Renders the main menu as the application shows it, with the application's own objects, and
-// writes one PNG per scene: the menu in each language, each page of the map pager, the info panel,
-// the hearts pop-up, the reset alert and a frame of the story video.
+// writes one PNG per scene: the menu in each language, each page of the map pager, the info panel
+// and the reset alert in each language, the hearts pop-up and a frame of the story video.
 //     menushots [output folder] [width height]
 #include "app/VellmoorApp.h"
 #include "menu/MenuController.h"
@@ -68,13 +68,17 @@ int main(int argc, char *argv[])
     menu->toggleLevelMap();
     shots::settle(800);
 
-    menu->toggleCreditScreen();
-    shot(QStringLiteral("info-panel"), 2500);
-    menu->showResetAlert();
-    shot(QStringLiteral("reset-alert"), 500);
-    menu->cancelReset();
-    menu->closeCreditScreen();
-    shots::settle(500);
+    // The info panel and the reset alert in each language: their buttons hold the longest words.
+    for (const QString &language : languages) {
+        menu->toggleCreditScreen();
+        shot(QStringLiteral("info-panel-") + language, 2500);
+        menu->showResetAlert();
+        shot(QStringLiteral("reset-alert-") + language, 500);
+        menu->cancelReset();
+        menu->closeCreditScreen();
+        menu->nextLanguage();
+        shots::settle(300);
+    }
     menu->toggleHeartAlert();
     shot(QStringLiteral("hearts-pop-up"), 1200);
     return ok ? 0 : 1;
