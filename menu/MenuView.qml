@@ -95,6 +95,7 @@ Item {
             anchors.fill: parent
             anchors.topMargin: topBar.y + topBar.height
             visible: opacity > 0
+            enabled: !menu.showLevelMap
             opacity: menu.showLevelMap ? 0 : 1
             Behavior on opacity { NumberAnimation { duration: 350 } }
 
@@ -202,6 +203,8 @@ Item {
             anchors.fill: parent
             anchors.topMargin: topBar.y + topBar.height
             visible: opacity > 0
+            // The face being left takes no taps while it fades out.
+            enabled: menu.showLevelMap
             opacity: menu.showLevelMap ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 350 } }
 
