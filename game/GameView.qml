@@ -39,10 +39,9 @@ Item {
 
     // 1. Background: covers the whole screen at every phone shape; a screen wider than the
     // picture trims a little of the sky and the ground rather than showing bands at the sides.
-    Image {
+    DrawnImage {
         anchors.fill: parent
         source: Assets.image("backgroundImage")
-        sourceSize: Qt.size(780, 1688)
         fillMode: Image.PreserveAspectCrop
     }
 
@@ -66,12 +65,11 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: 20
                 spacing: 0
-                Image {
+                DrawnImage {
                     objectName: "redEye"
                     width: 55
                     height: 55
                     source: Assets.image(game.playerOneTurnShown ? "Red Eye Open" : "Red Eye Closed")
-                    sourceSize: Qt.size(110, 110)
                 }
                 PieceCountView {
                     objectName: "redCount"
@@ -88,7 +86,7 @@ Item {
                 }
             }
 
-            Image {
+            DrawnImage {
                 objectName: "pauseButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
@@ -96,7 +94,6 @@ Item {
                 height: 50
                 visible: !game.showWinMenu
                 source: Assets.image("Pause button")
-                sourceSize: Qt.size(148, 100)
                 MouseArea {
                     anchors.fill: parent
                     enabled: !root.cardShown
@@ -109,12 +106,11 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 spacing: 0
-                Image {
+                DrawnImage {
                     objectName: "blueEye"
                     width: 55
                     height: 55
                     source: Assets.image(game.playerTwoTurnShown ? "Blue Eye Open" : "Blue Eye Closed")
-                    sourceSize: Qt.size(110, 110)
                 }
                 PieceCountView {
                     objectName: "blueCount"
@@ -168,24 +164,22 @@ Item {
             cellSize: root.cellSize
             enabled: !game.showPauseMenu
         }
-        Image {
+        DrawnImage {
             anchors.fill: boardView
             anchors.margins: -root.cellSize * 0.3
             source: Assets.image("Lights")
-            sourceSize: Qt.size(720, 960)
             opacity: 0.35
         }
-        Image {
+        DrawnImage {
             anchors.fill: boardView
             anchors.margins: -root.cellSize * 0.3
             source: Assets.image("Shadow")
-            sourceSize: Qt.size(720, 960)
             opacity: 0.5
         }
     }
 
     // 10. Bottom decoration (drawn under the overlays).
-    Image {
+    DrawnImage {
         id: bottomDecoration
         objectName: "bottomDecoration"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -194,7 +188,6 @@ Item {
         width: root.width
         height: width * 150 / 390
         source: Assets.image("Bottom")
-        sourceSize: Qt.size(780, 300)
         fillMode: Image.PreserveAspectFit
     }
 
@@ -242,13 +235,12 @@ Item {
         height: 160
         visible: root.cardShown
 
-        Image {
+        DrawnImage {
             x: 20
             y: root.compact ? 17 : 70
             width: 55
             height: 55
             source: Assets.image("Red Eye Open")
-            sourceSize: Qt.size(110, 110)
         }
         PieceCountView {
             x: 90
@@ -268,24 +260,28 @@ Item {
             pieceCount: game.playerTwoCount
             size: 30
         }
-        Image {
+        DrawnImage {
             anchors.right: parent.right
             anchors.rightMargin: 20
             y: root.compact ? 17 : 70
             width: 55
             height: 55
             source: Assets.image("Blue Eye Open")
-            sourceSize: Qt.size(110, 110)
         }
     }
 
     // 7. The pause card, springing to full size when shown and gone at once when hidden.
-    PauseMenuView {
+    Loader {
         id: pauseCard
         objectName: "pauseCard"
         anchors.fill: parent
-        menu: game.pauseMenu
-        languageManager: root.languageManager
+        // Built the first time the card opens, then kept.
+        active: false
+        onVisibleChanged: if (visible) active = true
+        sourceComponent: PauseMenuView {
+            menu: game.pauseMenu
+            languageManager: root.languageManager
+        }
         visible: scale > 0
         scale: 0
         states: State {

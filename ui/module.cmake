@@ -25,4 +25,5 @@ list(APPEND VELLMOOR_QML
   ui/ScrollableView.qml
   ui/VideoPlayerView.qml
   ui/IrisTransition.qml
+  ui/DrawnImage.qml
 )
