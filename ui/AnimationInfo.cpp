@@ -6,9 +6,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+QString animationFile(const QString &name, QLatin1String suffix)
+{
+    return QStringLiteral(":/animations/") + name + suffix;
+}
+
+} // namespace
+
 QString AnimationInfo::resourcePath(const QString &name)
 {
-    return QStringLiteral(":/animations/") + name + QStringLiteral(".json");
+    return animationFile(name, QLatin1String(".json"));
 }
 
 QUrl AnimationInfo::url(const QString &name)
@@ -18,10 +27,15 @@ QUrl AnimationInfo::url(const QString &name)
 
 QUrl AnimationInfo::stillUrl(const QString &name)
 {
-    const QString path = QStringLiteral(":/animations/") + name + QStringLiteral(".svg");
-    if (name.isEmpty() || !QFile::exists(path))
-        return {};
-    return QUrl(QStringLiteral("qrc") + path);
+    // Every cell asks again whenever the board changes; the answer never does.
+    static QHash<QString, QUrl> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    const QString path = animationFile(name, QLatin1String(".svg"));
+    const QUrl still = !name.isEmpty() && QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
+    cache.insert(name, still);
+    return still;
 }
 
 AnimationInfo AnimationInfo::load(const QString &name)
