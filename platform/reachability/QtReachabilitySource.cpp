@@ -2,6 +2,7 @@
 
 #include "platform/reachability/InterfaceReachabilitySource.h"
 
+#include <QFileInfo>
 #include <QNetworkInformation>
 
 #include <optional>
@@ -31,8 +32,18 @@ bool QtReachabilitySource::tryLoadBackend()
 {
     // A backend that cannot tell the state right away (no network service to ask) is no better
     // than none: the interface watch at least gives a first report.
-    return QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)
-        && QNetworkInformation::instance()
+#if defined(Q_OS_LINUX)
+    // Qt loads all of its backends before it uses one: the glib one brings in gio (about 1.5 MB
+    // resident) and the NetworkManager one D-Bus. Where NetworkManager does not run, neither tells
+    // more than the interface watch does, so Qt is only asked where it runs, and for its backend.
+    if (!QFileInfo::exists(QStringLiteral("/run/NetworkManager")))
+        return false;
+    const bool loaded = QNetworkInformation::loadBackendByName(QStringLiteral("networkmanager"));
+#else
+    const bool loaded
+        = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+#endif
+    return loaded && QNetworkInformation::instance()
         && QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Unknown;
 }
 

@@ -53,13 +53,21 @@ private slots:
         QCOMPARE(clock->pendingCount(), 0);
     }
 
-    // This machine's own answer: whichever source is picked, its first report arrives.
+    // This machine's own answer: whichever source is picked, its first report arrives. Where
+    // NetworkManager does not run, Qt's backends (one of them brings in gio) stay unloaded.
     void theDefaultSourceGivesAFirstReport()
     {
         auto source = reachability::ReachabilitySource::makeDefault();
         int reports = 0;
         source->start([&](PathStatus) { ++reports; });
         QTRY_VERIFY_WITH_TIMEOUT(reports >= 1, 10000);
+#if defined(Q_OS_LINUX)
+        if (!QFileInfo::exists(QStringLiteral("/run/NetworkManager"))) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            QVERIFY(!maps.readAll().contains("networkinformation/"));
+        }
+#endif
     }
 };
 
