@@ -11,11 +11,10 @@ Item {
     width: 271
     height: 258
 
-    Image {
+    DrawnImage {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -100
         source: Assets.image("pauseMenuBackground")
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         width: 330
         height: 500
     }
@@ -50,21 +49,19 @@ Item {
         }
     }
 
-    Image {
+    DrawnImage {
         anchors.centerIn: parent
         width: 240
         height: 240
         source: Assets.image("pausemenubackground1")
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
     }
 
     // The pattern picture stays inside the panel's rounded corners by itself.
-    Image {
+    DrawnImage {
         anchors.centerIn: parent
         width: 240
         height: 240
         source: Assets.image("pauseMenuPattern")
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         // Stands in for the overlay blend.
         opacity: 0.35
     }

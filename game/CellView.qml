@@ -29,12 +29,11 @@ Item {
     height: cellWidth
     visible: cellState !== CellState.Obstacle
 
-    Image {
+    DrawnImage {
         anchors.centerIn: parent
         width: root.cellWidth
         height: root.cellWidth + 6
         source: Assets.image(root.selectedUnselectedImage)
-        sourceSize: Qt.size(width * 2, height * 2)
         fillMode: Image.PreserveAspectFit
     }
 
@@ -65,25 +64,23 @@ Item {
         }
     }
 
-    Image {
+    DrawnImage {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -5
         width: root.cellWidth - 2.9
         height: width
         visible: root.cellState === CellState.Empty && (root.highlighted || root.outerHighlighted)
         source: Assets.image(root.highlighted ? "Highlighted" : "OuterHighlighted")
-        sourceSize: Qt.size(width * 2, height * 2)
         fillMode: Image.PreserveAspectFit
     }
 
-    Image {
+    DrawnImage {
         anchors.centerIn: parent
         width: root.cellWidth + 30
         height: width
         visible: root.isSelected
         z: 1
         source: Assets.image(root.shownPlayer === CellState.Player2 ? "EllipseBlue" : "EllipseRed")
-        sourceSize: Qt.size(width * 2, height * 2)
         fillMode: Image.PreserveAspectCrop
         // Stands in for the overlay blend: the ring lights the cell without hiding it.
         opacity: 0.9

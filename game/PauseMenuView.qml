@@ -16,12 +16,13 @@ Item {
         id: card
         anchors.centerIn: parent
 
-        Image {
+        DrawnImage {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: -122
+            width: 340
+            height: 200
             source: Assets.image("pauseMenuPieces")
-            sourceSize: Qt.size(340, 200)
         }
 
         Rectangle {
@@ -66,14 +67,13 @@ Item {
                         readonly property bool music: modelData.key === "MUSIC"
                         width: parent.width
                         height: 30
-                        Image {
+                        DrawnImage {
                             id: icon
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             width: 28
                             height: 28
                             source: Assets.image(line.modelData.icon)
-                            sourceSize: Qt.size(56, 56)
                         }
                         CustomToggleView {
                             id: toggle

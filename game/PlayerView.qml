@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Vellmoor
 
 // The piece of one cell: an animation chosen by side, selection and pending conversion. A changed
@@ -82,12 +81,11 @@ Item {
 
     Component {
         id: stillComponent
-        Image {
+        // Every cell of a size shares one decoded picture per look.
+        DrawnImage {
             readonly property string animationName: root.choice.name
             source: root.choice.still
             fillMode: Image.PreserveAspectFit
-            // Every cell of a size shares one decoded picture per look.
-            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
             smooth: true
         }
     }

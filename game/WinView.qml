@@ -18,12 +18,13 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.result && root.result.levelCard ? -30 : 0
 
-        Image {
+        DrawnImage {
             anchors.centerIn: art
             anchors.verticalCenterOffset: -20
+            width: 400
+            height: 400
             visible: root.result && root.result.withStar
             source: Assets.image("winStar")
-            sourceSize: Qt.size(400, 400)
         }
 
         Item {
@@ -42,11 +43,10 @@ Item {
                     loopMode: LottiePlayback.Loop
                 }
             }
-            Image {
+            DrawnImage {
                 anchors.fill: parent
                 visible: root.result && !root.result.pictureIsAnimation
                 source: root.result && !root.result.pictureIsAnimation ? Assets.image(root.result.picture) : ""
-                sourceSize: Qt.size(width * 2, height * 2)
                 fillMode: Image.PreserveAspectFit
             }
         }
@@ -97,13 +97,12 @@ Item {
             }
         }
 
-        Image {
+        DrawnImage {
             anchors.centerIn: parent
             width: 400
             height: 400
             z: -1
             source: Assets.image("winLights")
-            sourceSize: Qt.size(800, 800)
             rotation: root.degrees
             // Stands in for the overlay blend.
             opacity: 0.55

@@ -23,7 +23,7 @@ Item {
         objectName: "buttonPicture"
         anchors.fill: parent
         source: Assets.image(root.pictureName)
-        sourceSize.width: 2 * root.width
+        sourceSize.width: Math.ceil(root.width)
         fillMode: Image.PreserveAspectFit
     }
     OutlinedLabel {
@@ -45,7 +45,7 @@ Item {
         anchors.horizontalCenterOffset: 3
         anchors.verticalCenterOffset: -46
         source: Assets.image("LevelPlayer")
-        sourceSize.width: 2 * root.width
+        sourceSize.width: Math.ceil(root.width)
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -22,7 +22,8 @@ Item {
         width: LevelMap.mapWidthShare * root.screenWidth
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : width * 1.2
         source: Assets.image(LevelMap.mapPicture(root.gameLevelBundle))
-        sourceSize.width: 2 * width
+        // In points: Qt multiplies it by the screen's pixel ratio.
+        sourceSize.width: Math.ceil(width)
     }
 
     Item {

@@ -19,7 +19,8 @@ Item {
         width: LevelMap.mapWidthShare * root.screenWidth
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : width * 1.2
         source: Assets.image("sealedMap")
-        sourceSize.width: 2 * width
+        // In points: Qt multiplies it by the screen's pixel ratio.
+        sourceSize.width: Math.ceil(width)
     }
 
     Column {
