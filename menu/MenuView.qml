@@ -45,10 +45,9 @@ Item {
             anchors.fill: parent
             shown: menu.isBackgroundShown
             blurRadius: 10
-            Image {
-                anchors.fill: parent
-                source: Assets.image("Menu Screen")
-                sourceSize: Qt.size(width, height)
+            BackdropPicture {
+                picture: "Menu Screen"
+                area: root
             }
         }
         IrisTransition {
@@ -56,10 +55,12 @@ Item {
             anchors.fill: parent
             shown: menu.isBackgroundShown && menu.showLevelMap
             blurRadius: 10
-            Image {
-                anchors.fill: parent
-                source: Assets.image("mapsTabBackground")
-                sourceSize: Qt.size(width, height)
+            BackdropPicture {
+                objectName: "mapsBackgroundPicture"
+                picture: "mapsTabBackground"
+                area: root
+                // Decoded the first time the maps show.
+                wanted: menu.showLevelMap
             }
         }
 
@@ -100,6 +101,7 @@ Item {
             Behavior on opacity { NumberAnimation { duration: 350 } }
 
             LottieView {
+                objectName: "menuLogo"
                 width: root.width * 0.8
                 height: width * 0.6
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -31,4 +31,5 @@ list(APPEND VELLMOOR_SOURCES
 )
 list(APPEND VELLMOOR_QML
   menu/MenuView.qml
+  menu/BackdropPicture.qml
 )

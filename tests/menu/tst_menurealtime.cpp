@@ -116,9 +116,20 @@ private slots:
             QVERIFY(at.x() > 0 && at.x() < w.window->width());
         }
 
-        // Back on the menu face, the info panel opens over its backdrop and closes away.
+        // Back on the menu face, the logo plays on.
         QVERIFY(w.tap(QStringLiteral("backButton")));
         QVERIFY(still());
+        QQuickItem *logo = w.anyItem(QStringLiteral("menuLogo"));
+        const auto logoShot = [&] {
+            const QImage whole = realtime::grab(w.window);
+            return whole.copy(realtime::areaOf(w.window, logo, whole));
+        };
+        const QImage logoBefore = logoShot();
+        QTest::qWait(400);
+        const double moved = difference(logoBefore, logoShot());
+        QVERIFY2(moved > 0.002, qPrintable(QString::number(moved)));
+
+        // The info panel opens over its backdrop and closes away.
         QVERIFY(w.tap(QStringLiteral("infoButton")));
         QVERIFY(still());
         shot = realtime::grab(w.window);

@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("info panel") << "infoPanel" << "creditCard" << true;
         QTest::newRow("hearts pop-up") << "heartsPopUp" << "closeButton" << true;
         QTest::newRow("map pages") << "pagerFace" << "mapPage1" << true;
+        QTest::newRow("maps background picture") << "mapsBackground" << "mapsBackgroundPicture" << true;
         QTest::newRow("matchmaker sheet") << "matchmakerSheet" << "cancelButton" << false;
     }
     void hiddenPartsAreBuiltWhenFirstShown()
@@ -145,21 +146,26 @@ private slots:
         QVERIFY(w.window && w.menu);
         QQuickItem *shell = w.anyItem(holder);
         QVERIFY(shell);
-        QVERIFY(!MenuWindow::anyItem(shell, part));
+        // A picture counts as built once it has something to decode.
+        const auto built = [&] {
+            QQuickItem *item = MenuWindow::anyItem(shell, part);
+            return item && (!item->inherits("QQuickImageBase") || !item->property("source").toUrl().isEmpty());
+        };
+        QVERIFY(!built());
         const auto toggle = [&](bool open) {
             if (holder == "infoPanel")
                 open ? w.menu->toggleCreditScreen() : w.menu->closeCreditScreen();
             else if (holder == "heartsPopUp")
                 open ? w.menu->toggleHeartAlert() : w.menu->closeHeartAlert();
-            else if (holder == "pagerFace")
+            else if (holder == "pagerFace" || holder == "mapsBackground")
                 w.menu->toggleLevelMap();
             else
                 open ? w.menu->openMatchmaking() : w.manager.setIsMatchmakingPresented(false);
         };
         toggle(true);
-        QTRY_VERIFY(MenuWindow::anyItem(shell, part));
+        QTRY_VERIFY(built());
         toggle(false);
-        QTRY_COMPARE(MenuWindow::anyItem(shell, part) != nullptr, kept);
+        QTRY_COMPARE(built(), kept);
     }
 
     void heartsLanguageAndOnline()
