@@ -18,6 +18,11 @@ Item {
     // 0: nothing shows, 1: everything shows. Starts where `shown` says, without a transition.
     property real progress: shown ? 1 : 0
     readonly property bool moving: progress > 0 && progress < 1
+    // Large enough at 1 that the soft rim has passed the corners.
+    readonly property real radius: progress * (Math.sqrt(width * width + height * height) / 2 + blurRadius)
+    // Qt Quick's software renderer draws no shader effects: there the moving circle is painted
+    // from a still picture of the content, taken as the circle starts to move.
+    readonly property bool painted: GraphicsInfo.api === GraphicsInfo.Software
 
     visible: progress > 0
 
@@ -31,24 +36,37 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
+        // While painted, the content stays in view until its picture is there, except on the way in
+        // where nothing of it may show before the circle does.
+        opacity: root.moving && root.painted && (root.shown || (painter.item && painter.item.ready)) ? 0 : 1
     }
 
     ShaderEffectSource {
         id: snapshot
         anchors.fill: parent
-        sourceItem: root.moving ? holder : null
-        hideSource: root.moving
+        sourceItem: root.moving && !root.painted ? holder : null
+        hideSource: root.moving && !root.painted
         visible: false
     }
 
     ShaderEffect {
         anchors.fill: parent
-        visible: root.moving
+        visible: root.moving && !root.painted
         property variant source: snapshot
         property size itemSize: Qt.size(width, height)
-        // Large enough at 1 that the soft rim has passed the corners.
-        property real radius: root.progress * (Math.sqrt(width * width + height * height) / 2 + root.blurRadius)
+        property real radius: root.radius
         property real softness: root.blurRadius
         fragmentShader: "qrc:/ui/shaders/iris.frag.qsb"
+    }
+
+    Loader {
+        id: painter
+        anchors.fill: parent
+        active: root.moving && root.painted
+        sourceComponent: IrisPainter {
+            source: holder
+            radius: root.radius
+            softness: root.blurRadius
+        }
     }
 }

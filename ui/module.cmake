@@ -8,6 +8,7 @@ list(APPEND VELLMOOR_SOURCES
   ui/ResourceFileCache.h ui/ResourceFileCache.cpp
   ui/StoryVideo.h ui/StoryVideo.cpp
   ui/ToggleSwitch.h ui/ToggleSwitch.cpp
+  ui/IrisPainter.h ui/IrisPainter.cpp
 )
 list(APPEND VELLMOOR_QML
   ui/StrokeModifer.qml
