@@ -12,6 +12,9 @@ Item {
     readonly property alias player: player
     signal videoEnd()
 
+    // Qt Quick's software renderer draws nothing of a VideoOutput: there the frames are painted.
+    readonly property bool painted: GraphicsInfo.api === GraphicsInfo.Software
+
     StoryVideo {
         id: story
         requested: root.source
@@ -21,7 +24,7 @@ Item {
     MediaPlayer {
         id: player
         source: story.playable
-        videoOutput: output
+        videoOutput: root.painted && paintedOutput.item ? paintedOutput.item.videoSink : output
         onMediaStatusChanged: {
             if (mediaStatus === MediaPlayer.EndOfMedia)
                 story.playerReachedEnd()
@@ -31,7 +34,15 @@ Item {
     VideoOutput {
         id: output
         anchors.fill: parent
+        visible: !root.painted
         fillMode: VideoOutput.PreserveAspectCrop
+    }
+
+    Loader {
+        id: paintedOutput
+        anchors.fill: parent
+        active: root.painted
+        sourceComponent: PaintedVideoOutput {}
     }
 
     Component.onCompleted: {

@@ -9,6 +9,7 @@ list(APPEND VELLMOOR_SOURCES
   ui/StoryVideo.h ui/StoryVideo.cpp
   ui/ToggleSwitch.h ui/ToggleSwitch.cpp
   ui/IrisPainter.h ui/IrisPainter.cpp
+  ui/PaintedVideoOutput.h ui/PaintedVideoOutput.cpp
 )
 list(APPEND VELLMOOR_QML
   ui/StrokeModifer.qml

@@ -2,11 +2,15 @@
 // end reaches the view exactly once. Waits are on the pipeline's own events, with limits generous
 // enough for a loaded machine.
 
+#include "ui/PaintedVideoOutput.h"
 #include "ui/ResourceFileCache.h"
 
 #include <QMediaPlayer>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +34,17 @@ std::unique_ptr<QObject> createView(QQmlEngine &engine, const QByteArray &body =
     if (!view)
         qWarning().noquote() << component.errorString();
     return view;
+}
+
+// Loaded items are not QObject children of their loader: searched through the visual tree.
+PaintedVideoOutput *paintedOutputIn(QQuickItem *item)
+{
+    if (auto *output = qobject_cast<PaintedVideoOutput *>(item))
+        return output;
+    for (QQuickItem *child : item->childItems())
+        if (PaintedVideoOutput *output = paintedOutputIn(child))
+            return output;
+    return nullptr;
 }
 
 QMediaPlayer *playerOf(QObject *view)
@@ -104,6 +119,147 @@ private slots:
         QVERIFY(player->source().isEmpty());
         QCOMPARE(player->playbackState(), QMediaPlayer::StoppedState);
         QCOMPARE(player->mediaStatus(), QMediaPlayer::NoMedia);
+    }
+
+    // Qt Quick's software renderer (offscreen here) draws nothing of a VideoOutput: the story is
+    // painted there, cropped to fill the view like the video output does.
+    void storyIsDrawnInTheSoftwareRenderer()
+    {
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        engine.loadData("import QtQuick\nimport Vellmoor\nWindow { width: 90; height: 160; visible: true; "
+                        "color: \"#ff00ff\"\nVideoPlayerView { anchors.fill: parent } }");
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        if (window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            QSKIP("drawn with a hardware renderer here");
+        PaintedVideoOutput *output = nullptr;
+        QTRY_VERIFY((output = paintedOutputIn(window->contentItem())));
+        QMediaPlayer *player
+            = window->contentItem()->childItems().constFirst()->property("player").value<QMediaPlayer *>();
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(output->hasFrame() && player->position() > 2500, pipelineTimeout);
+        const QImage drawn = window->grabWindow();
+        int backdrop = 0;
+        int lit = 0;
+        for (int y = 0; y < drawn.height(); y += 4) {
+            for (int x = 0; x < drawn.width(); x += 4) {
+                backdrop += drawn.pixelColor(x, y) == QColor(255, 0, 255);
+                lit += drawn.pixelColor(x, y).value() > 60;
+            }
+        }
+        QCOMPARE(backdrop, 0);
+        // Well into the story its night sky is lit: a frame of black is no frame drawn.
+        QVERIFY(lit > 0);
+    }
+
+    void frameIsCroppedToFillTheView_data()
+    {
+        QTest::addColumn<QSizeF>("frame");
+        QTest::addColumn<QSizeF>("view");
+        QTest::addColumn<QRectF>("source");
+        QTest::newRow("tall frame, taller view: sides cut")
+            << QSizeF(720, 1280) << QSizeF(390, 844) << QRectF(64.2654, 0, 591.4692, 1280);
+        QTest::newRow("tall frame, wider view: top and bottom cut")
+            << QSizeF(720, 1280) << QSizeF(375, 600) << QRectF(0, 64, 720, 1152);
+        QTest::newRow("same proportions: all of it")
+            << QSizeF(720, 1280) << QSizeF(90, 160) << QRectF(0, 0, 720, 1280);
+        QTest::newRow("no frame yet") << QSizeF() << QSizeF(90, 160) << QRectF();
+    }
+    void frameIsCroppedToFillTheView()
+    {
+        QFETCH(QSizeF, frame);
+        QFETCH(QSizeF, view);
+        QFETCH(QRectF, source);
+        const QRectF cropped = PaintedVideoOutput::croppedSource(frame, view);
+        QVERIFY2(std::abs(cropped.x() - source.x()) < 0.01 && std::abs(cropped.y() - source.y()) < 0.01
+                && std::abs(cropped.width() - source.width()) < 0.01
+                && std::abs(cropped.height() - source.height()) < 0.01,
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(cropped.x())
+                           .arg(cropped.y())
+                           .arg(cropped.width())
+                           .arg(cropped.height())));
+    }
+
+    // Decoded frames come as YUV 4:2:0, planar or with the two chroma planes interleaved; a 4x2
+    // frame red on its left half and blue on its right tells the planes and their order apart.
+    void framesAreConvertedOnTheCpu_data()
+    {
+        QTest::addColumn<QVideoFrameFormat::PixelFormat>("format");
+        QTest::addColumn<QVideoFrameFormat::ColorSpace>("space");
+        QTest::addColumn<QVideoFrameFormat::ColorRange>("range");
+        QTest::addColumn<QList<int>>("left"); // Y, Cb, Cr
+        QTest::addColumn<QList<int>>("right");
+        QTest::addColumn<QColor>("leftColour");
+        QTest::addColumn<QColor>("rightColour");
+        const QColor red(255, 0, 0), blue(0, 0, 255);
+        QTest::newRow("planar, BT.601, video range")
+            << QVideoFrameFormat::Format_YUV420P << QVideoFrameFormat::ColorSpace_BT601
+            << QVideoFrameFormat::ColorRange_Video << QList<int> { 81, 90, 240 }
+            << QList<int> { 41, 240, 110 } << red << blue;
+        QTest::newRow("interleaved chroma, BT.601, video range")
+            << QVideoFrameFormat::Format_NV12 << QVideoFrameFormat::ColorSpace_BT601
+            << QVideoFrameFormat::ColorRange_Video << QList<int> { 81, 90, 240 }
+            << QList<int> { 41, 240, 110 } << red << blue;
+        QTest::newRow("planar, BT.709, video range")
+            << QVideoFrameFormat::Format_YUV420P << QVideoFrameFormat::ColorSpace_BT709
+            << QVideoFrameFormat::ColorRange_Video << QList<int> { 63, 102, 240 }
+            << QList<int> { 32, 240, 118 } << red << blue;
+        QTest::newRow("planar, full range: black and white")
+            << QVideoFrameFormat::Format_YUV420P << QVideoFrameFormat::ColorSpace_BT601
+            << QVideoFrameFormat::ColorRange_Full << QList<int> { 0, 128, 128 }
+            << QList<int> { 255, 128, 128 } << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("video range: black and white at 16 and 235")
+            << QVideoFrameFormat::Format_NV12 << QVideoFrameFormat::ColorSpace_BT709
+            << QVideoFrameFormat::ColorRange_Video << QList<int> { 16, 128, 128 }
+            << QList<int> { 235, 128, 128 } << QColor(0, 0, 0) << QColor(255, 255, 255);
+    }
+    void framesAreConvertedOnTheCpu()
+    {
+        QFETCH(QVideoFrameFormat::PixelFormat, format);
+        QFETCH(QVideoFrameFormat::ColorSpace, space);
+        QFETCH(QVideoFrameFormat::ColorRange, range);
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, right);
+        QFETCH(QColor, leftColour);
+        QFETCH(QColor, rightColour);
+        QVideoFrameFormat frameFormat(QSize(4, 2), format);
+        frameFormat.setColorSpace(space);
+        frameFormat.setColorRange(range);
+        QVideoFrame frame(frameFormat);
+        QVERIFY(frame.map(QVideoFrame::WriteOnly));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                frame.bits(0)[y * frame.bytesPerLine(0) + x] = uchar((x < 2 ? left : right)[0]);
+        for (int half = 0; half < 2; ++half) {
+            const QList<int> &yuv = half == 0 ? left : right;
+            if (format == QVideoFrameFormat::Format_NV12) {
+                frame.bits(1)[2 * half] = uchar(yuv[1]);
+                frame.bits(1)[2 * half + 1] = uchar(yuv[2]);
+            } else {
+                frame.bits(1)[half] = uchar(yuv[1]);
+                frame.bits(2)[half] = uchar(yuv[2]);
+            }
+        }
+        frame.unmap();
+
+        const QImage image = PaintedVideoOutput::imageOf(frame);
+        QCOMPARE(image.size(), QSize(4, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const QColor seen = image.pixelColor(x, y);
+                const QColor wanted = x < 2 ? leftColour : rightColour;
+                QVERIFY2(std::abs(seen.red() - wanted.red()) <= 3
+                        && std::abs(seen.green() - wanted.green()) <= 3
+                        && std::abs(seen.blue() - wanted.blue()) <= 3,
+                    qPrintable(QStringLiteral("(%1,%2) is %3, not %4")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(seen.name(), wanted.name())));
+            }
+        }
     }
 
 private:
