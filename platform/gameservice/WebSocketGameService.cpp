@@ -1,8 +1,7 @@
 #include "platform/gameservice/WebSocketGameService.h"
 
 #include "platform/SettingsStore.h"
-
-#include <QWebSocket>
+#include "platform/gameservice/WebSocketLink.h"
 
 #include <utility>
 
@@ -26,39 +25,36 @@ WebSocketGameService::WebSocketGameService(const QUrl &url, const QString &playe
 
 WebSocketGameService::~WebSocketGameService()
 {
-    if (m_socket)
-        m_socket->disconnect(this);
+    if (m_link)
+        m_link->disconnect(this);
     shutDown();
 }
 
-QWebSocket &WebSocketGameService::socket()
+WebSocketLink &WebSocketGameService::link()
 {
-    if (m_socket)
-        return *m_socket;
-    m_socket = std::make_unique<QWebSocket>();
-    m_socket->setMaxAllowedIncomingMessageSize(maxIncomingBytes);
-    m_socket->setMaxAllowedIncomingFrameSize(maxIncomingBytes);
-    connect(m_socket.get(), &QWebSocket::connected, this, [this] {
+    if (m_link)
+        return *m_link;
+    m_link = std::make_unique<WebSocketLink>(maxIncomingBytes);
+    connect(m_link.get(), &WebSocketLink::opened, this, [this] {
         m_linkUp = true;
         m_lastHeard = Scheduler::shared().now();
         Scheduler::shared().cancel(m_keepAliveTask);
         m_keepAliveTask = Scheduler::shared().every(m_interval, this, [this] { keepAlive(); });
         linkOpened();
     });
-    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString &message) {
+    connect(m_link.get(), &WebSocketLink::textReceived, this, [this](const QString &message) {
         m_lastHeard = Scheduler::shared().now();
         linkReceived(message.toStdString());
     });
-    connect(m_socket.get(), &QWebSocket::pong, this, [this] { m_lastHeard = Scheduler::shared().now(); });
+    connect(m_link.get(), &WebSocketLink::pongReceived, this,
+        [this] { m_lastHeard = Scheduler::shared().now(); });
     // A failed attempt and a dropped link both end here.
-    connect(m_socket.get(), &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
-        if (state != QAbstractSocket::UnconnectedState)
-            return;
+    connect(m_link.get(), &WebSocketLink::closed, this, [this] {
         m_linkUp = false;
         Scheduler::shared().cancel(m_keepAliveTask);
-        linkLost(m_socket->errorString());
+        linkLost(m_link->errorString());
     });
-    return *m_socket;
+    return *m_link;
 }
 
 QUrl WebSocketGameService::defaultUrl()
@@ -116,13 +112,13 @@ void WebSocketGameService::releaseLink()
 {
     m_held = false;
     if (std::exchange(m_openWanted, false))
-        socket().open(m_url);
+        link().open(m_url);
 }
 
 void WebSocketGameService::dropConnection()
 {
-    if (m_socket)
-        m_socket->abort();
+    if (m_link)
+        m_link->abort();
 }
 
 void WebSocketGameService::openLink()
@@ -131,13 +127,13 @@ void WebSocketGameService::openLink()
         m_openWanted = true;
         return;
     }
-    socket().open(m_url);
+    link().open(m_url);
 }
 
 void WebSocketGameService::sendOnLink(const std::string &text)
 {
-    if (m_linkUp && m_socket)
-        m_socket->sendTextMessage(QString::fromStdString(text));
+    if (m_linkUp && m_link)
+        m_link->sendText(QString::fromStdString(text));
 }
 
 void WebSocketGameService::closeLink()
@@ -145,8 +141,8 @@ void WebSocketGameService::closeLink()
     Scheduler::shared().cancel(m_keepAliveTask);
     m_linkUp = false;
     m_openWanted = false;
-    if (m_socket)
-        m_socket->abort(); // the service is already closed, so the state change reports nothing
+    if (m_link)
+        m_link->abort(); // the service is already closed, so the state change reports nothing
 }
 
 QString WebSocketGameService::unreachableDescription(const QString &why) const
@@ -158,13 +154,13 @@ QString WebSocketGameService::unreachableDescription(const QString &why) const
 // has silently died (a sleeping laptop, a pulled cable).
 void WebSocketGameService::keepAlive()
 {
-    if (!m_linkUp || !m_socket)
+    if (!m_linkUp || !m_link)
         return;
     if (Scheduler::shared().now() - m_lastHeard > m_deadline) {
-        m_socket->abort();
+        m_link->abort();
         return;
     }
-    m_socket->ping();
+    m_link->ping();
 }
 
 } // namespace gameservice

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-class QWebSocket;
-
 namespace gameservice {
+
+class WebSocketLink;
 
 // The game service over a WebSocket to our server (`vellmoor-server`).
 class WebSocketGameService final : public ProtocolGameService
@@ -36,8 +36,7 @@ public:
     void dropConnection();
 
     // While held, a link the service asks for waits; releasing opens it. The application holds the
-    // link until its first frame is on screen: making the socket loads the TLS libraries (about
-    // 14 ms and 4 MB), which the first frame should not wait for.
+    // link until its first frame is on screen, which should not wait for a connection.
     void holdLink();
     void releaseLink();
 
@@ -49,11 +48,11 @@ protected:
 
 private:
     void keepAlive();
-    // The socket, made on first use.
-    QWebSocket &socket();
+    // The link, made on first use.
+    WebSocketLink &link();
 
     QUrl m_url;
-    std::unique_ptr<QWebSocket> m_socket;
+    std::unique_ptr<WebSocketLink> m_link;
     bool m_linkUp = false;
     bool m_held = false;
     bool m_openWanted = false;

@@ -5,6 +5,7 @@ list(APPEND VELLMOOR_SOURCES
   platform/gameservice/ClientMatch.h platform/gameservice/ClientMatch.cpp
   platform/gameservice/ClientMatchmaker.h platform/gameservice/ClientMatchmaker.cpp
   platform/gameservice/WebSocketGameService.h platform/gameservice/WebSocketGameService.cpp
+  platform/gameservice/WebSocketLink.h platform/gameservice/WebSocketLink.cpp
   platform/gameservice/InvitePromptModel.h platform/gameservice/InvitePromptModel.cpp
 )
 list(APPEND VELLMOOR_QML platform/gameservice/InvitePrompt.qml)

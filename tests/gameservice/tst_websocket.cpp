@@ -39,9 +39,9 @@ private:
     }
 
 private slots:
-    // First, while nothing has loaded the TLS libraries yet: the service loads them (they come with
-    // its socket) only when its link opens.
-    void theServiceLoadsTlsOnlyWithItsLink()
+    // First, while nothing has loaded the TLS libraries yet: a held link opens nothing (that a
+    // ws:// link never loads them is the link's own test).
+    void aHeldLinkLoadsNothing()
     {
         if (tlsLoaded())
             QSKIP("the TLS libraries were loaded before the test");
