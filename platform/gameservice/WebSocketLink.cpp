@@ -2,27 +2,17 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <QSslSocket>
-#include <QStringDecoder>
+#include <QTcpSocket>
+#include <QWebSocket>
 #include <QtEndian>
-
-#include <utility>
 
 namespace gameservice {
 namespace {
 
+namespace websocket = protocol::websocket;
+
 // An answer to the upgrade request is a few hundred bytes; anything far longer is not one.
 constexpr qsizetype maxUpgradeAnswerBytes = 8 * 1024;
-constexpr quint8 finalBit = 0x80;
-constexpr quint8 maskBit = 0x80;
-constexpr quint8 reservedBits = 0x70;
-constexpr quint8 controlBit = 0x08;
-constexpr quint64 maxControlPayload = 125;
-
-// Close codes.
-constexpr quint16 protocolError = 1002;
-constexpr quint16 invalidText = 1007;
-constexpr quint16 messageTooBig = 1009;
 
 QByteArray acceptFor(const QByteArray &key)
 {
@@ -67,11 +57,17 @@ QByteArray upgradeRequest(const QUrl &url, const QByteArray &key)
         + "\r\nSec-WebSocket-Version: 13\r\n\r\n";
 }
 
+std::string_view view(const QByteArray &bytes)
+{
+    return { bytes.constData(), std::size_t(bytes.size()) };
+}
+
 } // namespace
 
 WebSocketLink::WebSocketLink(qint64 maxMessageBytes, QObject *parent)
     : QObject(parent)
     , m_maxMessageBytes(maxMessageBytes)
+    , m_reader(std::size_t(maxMessageBytes))
 { }
 
 WebSocketLink::~WebSocketLink()
@@ -80,25 +76,38 @@ WebSocketLink::~WebSocketLink()
         m_socket->disconnect(this);
         delete m_socket;
     }
+    if (m_secure) {
+        m_secure->disconnect(this);
+        delete m_secure;
+    }
 }
 
 void WebSocketLink::open(const QUrl &url)
 {
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->abort();
-        m_socket->deleteLater();
+    for (QObject *old :
+        { static_cast<QObject *>(m_socket.data()), static_cast<QObject *>(m_secure.data()) }) {
+        if (!old)
+            continue;
+        old->disconnect(this);
+        if (auto *socket = qobject_cast<QTcpSocket *>(old))
+            socket->abort();
+        else if (auto *secure = qobject_cast<QWebSocket *>(old))
+            secure->abort();
+        old->deleteLater();
     }
     m_url = url;
-    m_buffer.clear();
-    m_message.clear();
-    m_messageOpcode = continuationFrame;
+    m_answer.clear();
+    m_reader.reset();
     m_error.clear();
     m_phase = Phase::upgrading;
+    if (url.scheme() == QLatin1String("wss")) {
+        openSecure(url);
+        return;
+    }
 
-    const bool secure = url.scheme() == QLatin1String("wss");
-    QTcpSocket *socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
+    auto *socket = new QTcpSocket(this);
     m_socket = socket;
+    connect(socket, &QTcpSocket::connected, this, &WebSocketLink::connected);
     connect(socket, &QTcpSocket::readyRead, this, &WebSocketLink::readAvailable);
     // A failed attempt and a dropped link both end here.
     connect(socket, &QAbstractSocket::stateChanged, this, [this, socket](QAbstractSocket::SocketState state) {
@@ -108,14 +117,29 @@ void WebSocketLink::open(const QUrl &url)
             m_error = socket->errorString();
         ended();
     });
-    const quint16 port = quint16(url.port(secure ? 443 : 80));
-    if (auto *tls = qobject_cast<QSslSocket *>(socket)) {
-        connect(tls, &QSslSocket::encrypted, this, &WebSocketLink::connected);
-        tls->connectToHostEncrypted(url.host(), port);
-    } else {
-        connect(socket, &QTcpSocket::connected, this, &WebSocketLink::connected);
-        socket->connectToHost(url.host(), port);
-    }
+    socket->connectToHost(url.host(), quint16(url.port(80)));
+}
+
+void WebSocketLink::openSecure(const QUrl &url)
+{
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_secure = socket;
+    socket->setMaxAllowedIncomingMessageSize(quint64(m_maxMessageBytes));
+    socket->setMaxAllowedIncomingFrameSize(quint64(m_maxMessageBytes));
+    connect(socket, &QWebSocket::connected, this, [this] {
+        m_phase = Phase::open;
+        emit opened();
+    });
+    connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketLink::textReceived);
+    connect(socket, &QWebSocket::pong, this, &WebSocketLink::pongReceived);
+    connect(socket, &QWebSocket::stateChanged, this, [this, socket](QAbstractSocket::SocketState state) {
+        if (state != QAbstractSocket::UnconnectedState || socket != m_secure)
+            return;
+        if (m_error.isEmpty())
+            m_error = socket->errorString();
+        ended();
+    });
+    socket->open(url);
 }
 
 void WebSocketLink::connected()
@@ -130,20 +154,30 @@ void WebSocketLink::connected()
 
 void WebSocketLink::sendText(const QString &text)
 {
-    if (m_phase == Phase::open)
-        sendFrame(textFrame, text.toUtf8());
+    if (m_phase != Phase::open)
+        return;
+    if (m_secure)
+        m_secure->sendTextMessage(text);
+    else
+        sendFrame(Opcode::text, text.toUtf8());
 }
 
 void WebSocketLink::ping()
 {
-    if (m_phase == Phase::open)
-        sendFrame(pingFrame, {});
+    if (m_phase != Phase::open)
+        return;
+    if (m_secure)
+        m_secure->ping();
+    else
+        sendFrame(Opcode::ping, {});
 }
 
 void WebSocketLink::abort()
 {
     if (m_socket)
         m_socket->abort();
+    if (m_secure)
+        m_secure->abort();
     ended();
 }
 
@@ -151,27 +185,30 @@ void WebSocketLink::readAvailable()
 {
     if (!m_socket)
         return;
-    m_buffer += m_socket->readAll();
-    if (m_phase == Phase::upgrading && !readUpgradeAnswer())
-        return;
-    // A handler may end or reopen the link; the phase says whether this buffer still counts.
-    while (m_phase == Phase::open && readFrame()) { }
-    if (m_phase == Phase::closing)
-        m_buffer.clear();
+    const QByteArray bytes = m_socket->readAll();
+    if (m_phase == Phase::upgrading) {
+        m_answer += bytes;
+        if (!readUpgradeAnswer())
+            return;
+    } else if (m_phase == Phase::open) {
+        m_reader.append(view(bytes));
+    }
+    readFrames();
 }
 
 bool WebSocketLink::readUpgradeAnswer()
 {
-    const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+    const qsizetype end = m_answer.indexOf("\r\n\r\n");
     if (end < 0) {
-        if (m_buffer.size() > maxUpgradeAnswerBytes) {
+        if (m_answer.size() > maxUpgradeAnswerBytes) {
             m_error = tr("The server's answer to the WebSocket upgrade is too long");
             abort();
         }
         return false;
     }
-    QList<QByteArray> lines = m_buffer.left(end).split('\n');
-    m_buffer.remove(0, end + 4);
+    QList<QByteArray> lines = m_answer.left(end).split('\n');
+    m_reader.append(view(m_answer.mid(end + 4)));
+    m_answer.clear();
     for (QByteArray &line : lines)
         line = line.trimmed();
     const QList<QByteArray> status = lines.value(0).split(' ');
@@ -190,135 +227,67 @@ bool WebSocketLink::readUpgradeAnswer()
     return m_phase == Phase::open;
 }
 
-// Takes one whole frame from the buffer; false when none is there yet or the link ended.
-bool WebSocketLink::readFrame()
+void WebSocketLink::readFrames()
 {
-    const auto *bytes = reinterpret_cast<const uchar *>(m_buffer.constData());
-    const qsizetype available = m_buffer.size();
-    if (available < 2)
-        return false;
-    const bool final = bytes[0] & finalBit;
-    const quint8 opcode = bytes[0] & 0x0F;
-    const bool control = opcode & controlBit;
-    quint64 length = bytes[1] & 0x7F;
-    qsizetype header = 2;
-    if (length == 126) {
-        if (available < 4)
-            return false;
-        length = qFromBigEndian<quint16>(bytes + 2);
-        header = 4;
-    } else if (length == 127) {
-        if (available < 10)
-            return false;
-        length = qFromBigEndian<quint64>(bytes + 2);
-        header = 10;
+    // A handler may end or reopen the link; the phase says whether the reader still counts.
+    while (m_phase == Phase::open) {
+        auto received = m_reader.next();
+        if (!received)
+            break;
+        switch (received->kind) {
+        case Opcode::text:
+            emit textReceived(QString::fromStdString(received->payload));
+            break;
+        case Opcode::ping:
+            sendFrame(Opcode::pong, QByteArray::fromStdString(received->payload));
+            break;
+        case Opcode::pong:
+            emit pongReceived();
+            break;
+        case Opcode::close: {
+            // The server's close is answered with its code, then the link ends.
+            const QByteArray code = QByteArray::fromStdString(received->payload.substr(0, 2));
+            m_error = code.size() == 2
+                ? tr("The server closed the link (%1)").arg(qFromBigEndian<quint16>(code.constData()))
+                : tr("The server closed the link");
+            sendFrame(Opcode::close, code);
+            m_phase = Phase::closing;
+            m_socket->disconnectFromHost();
+            break;
+        }
+        default: // binary messages mean nothing to the game service
+            break;
+        }
     }
-
-    const bool known = opcode == continuationFrame || opcode == textFrame || opcode == binaryFrame
-        || opcode == closeFrame || opcode == pingFrame || opcode == pongFrame;
-    const bool gathering = m_messageOpcode != continuationFrame;
-    const bool misplaced = !control && (opcode == continuationFrame) != gathering;
-    if (!known || (bytes[0] & reservedBits) || (bytes[1] & maskBit) || misplaced
-        || (control && (!final || length > maxControlPayload))) {
-        fail(protocolError, tr("The server broke the WebSocket protocol"));
-        return false;
-    }
-    // Checked before the payload is waited for, so an announced flood is never buffered.
-    if (!control && length > quint64(m_maxMessageBytes - m_message.size())) {
-        fail(messageTooBig, tr("The server sent a message larger than %1 bytes").arg(m_maxMessageBytes));
-        return false;
-    }
-    if (quint64(available - header) < length)
-        return false;
-    const QByteArray payload = m_buffer.mid(header, qsizetype(length));
-    m_buffer.remove(0, header + qsizetype(length));
-
-    if (control) {
-        handleControl(opcode, payload);
-        return m_phase == Phase::open;
-    }
-    if (opcode != continuationFrame)
-        m_messageOpcode = opcode;
-    m_message += payload;
-    if (!final)
-        return true;
-    const quint8 kind = std::exchange(m_messageOpcode, quint8(continuationFrame));
-    const QByteArray message = std::exchange(m_message, {});
-    // Binary messages mean nothing to the game service and are passed over.
-    if (kind != textFrame)
-        return true;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(message);
-    if (decoder.hasError()) {
-        fail(invalidText, tr("The server sent text that is not UTF-8"));
-        return false;
-    }
-    emit textReceived(decoded);
-    return m_phase == Phase::open;
-}
-
-void WebSocketLink::handleControl(quint8 opcode, const QByteArray &payload)
-{
-    switch (opcode) {
-    case pingFrame:
-        sendFrame(pongFrame, payload);
+    switch (m_phase == Phase::open ? m_reader.fault() : 0) {
+    case 0:
         break;
-    case pongFrame:
-        emit pongReceived();
+    case websocket::messageTooBig:
+        closeWith(websocket::messageTooBig,
+            tr("The server sent a message larger than %1 bytes").arg(m_maxMessageBytes));
         break;
-    case closeFrame: {
-        // The server's close is answered with its code, then the link ends.
-        const QByteArray code = payload.left(2);
-        m_error = code.size() == 2
-            ? tr("The server closed the link (%1)").arg(qFromBigEndian<quint16>(code.constData()))
-            : tr("The server closed the link");
-        sendFrame(closeFrame, code);
-        m_phase = Phase::closing;
-        m_socket->disconnectFromHost();
+    case websocket::invalidText:
+        closeWith(websocket::invalidText, tr("The server sent text that is not UTF-8"));
         break;
-    }
     default:
+        closeWith(m_reader.fault(), tr("The server broke the WebSocket protocol"));
         break;
     }
 }
 
-void WebSocketLink::sendFrame(quint8 opcode, const QByteArray &payload)
+void WebSocketLink::sendFrame(Opcode opcode, const QByteArray &payload)
 {
-    QByteArray frame;
-    frame.reserve(payload.size() + 14);
-    frame.append(char(finalBit | opcode));
-    const qsizetype size = payload.size();
-    if (size < 126) {
-        frame.append(char(maskBit | size));
-    } else if (size <= 0xFFFF) {
-        frame.append(char(maskBit | 126));
-        uchar length[2];
-        qToBigEndian<quint16>(quint16(size), length);
-        frame.append(reinterpret_cast<const char *>(length), 2);
-    } else {
-        frame.append(char(maskBit | 127));
-        uchar length[8];
-        qToBigEndian<quint64>(quint64(size), length);
-        frame.append(reinterpret_cast<const char *>(length), 8);
-    }
     // A client masks everything it sends, with a fresh key per frame.
-    const quint32 maskValue = QRandomGenerator::global()->generate();
-    char mask[4];
-    qToBigEndian<quint32>(maskValue, mask);
-    frame.append(mask, 4);
-    const qsizetype start = frame.size();
-    frame.append(payload);
-    for (qsizetype i = 0; i < size; ++i)
-        frame[start + i] = char(frame[start + i] ^ mask[i % 4]);
-    m_socket->write(frame);
+    const quint32 mask = QRandomGenerator::global()->generate();
+    m_socket->write(QByteArray::fromStdString(websocket::clientFrame(opcode, view(payload), mask)));
 }
 
-void WebSocketLink::fail(quint16 code, const QString &why)
+void WebSocketLink::closeWith(quint16 code, const QString &why)
 {
     m_error = why;
     uchar payload[2];
     qToBigEndian<quint16>(code, payload);
-    sendFrame(closeFrame, QByteArray(reinterpret_cast<const char *>(payload), 2));
+    sendFrame(Opcode::close, QByteArray(reinterpret_cast<const char *>(payload), 2));
     m_phase = Phase::closing;
     m_socket->disconnectFromHost();
 }
@@ -328,9 +297,8 @@ void WebSocketLink::ended()
     if (m_phase == Phase::idle)
         return;
     m_phase = Phase::idle;
-    m_buffer.clear();
-    m_message.clear();
-    m_messageOpcode = continuationFrame;
+    m_answer.clear();
+    m_reader.reset();
     emit closed();
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "protocol/WebSocketFrames.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 
 class QTcpSocket;
+class QWebSocket;
 
 namespace gameservice {
 
 // The client end of a WebSocket, with what the game service needs: text messages, pings, and one
 // report when a link ends. Qt's own client sets up TLS whenever one is made, even for ws://, which
-// loads the TLS libraries (about 4 MB resident); this one makes a TLS socket only for wss://, where
-// the server's certificate is checked as usual.
+// loads the TLS libraries (about 5 MB resident); so ws:// links speak the protocol here over a plain
+// TCP socket (its framing is protocol/WebSocketFrames), and only wss:// links use Qt's client.
 class WebSocketLink : public QObject
 {
     Q_OBJECT
@@ -41,32 +44,25 @@ signals:
 
 private:
     enum class Phase { idle, upgrading, open, closing };
-    enum Opcode : quint8 {
-        continuationFrame = 0x0,
-        textFrame = 0x1,
-        binaryFrame = 0x2,
-        closeFrame = 0x8,
-        pingFrame = 0x9,
-        pongFrame = 0xA,
-    };
+    using Opcode = protocol::websocket::Opcode;
 
+    void openSecure(const QUrl &url);
     void connected();
     void readAvailable();
     bool readUpgradeAnswer();
-    bool readFrame();
-    void handleControl(quint8 opcode, const QByteArray &payload);
-    void sendFrame(quint8 opcode, const QByteArray &payload);
+    void readFrames();
+    void sendFrame(Opcode opcode, const QByteArray &payload);
     // Sends a close frame with `code`, then ends the link, reporting `why`.
-    void fail(quint16 code, const QString &why);
+    void closeWith(quint16 code, const QString &why);
     void ended();
 
     const qint64 m_maxMessageBytes;
-    QPointer<QTcpSocket> m_socket;
+    QPointer<QTcpSocket> m_socket; // a ws:// link
+    QPointer<QWebSocket> m_secure; // a wss:// link
     QUrl m_url;
     QByteArray m_key;
-    QByteArray m_buffer;
-    QByteArray m_message;
-    quint8 m_messageOpcode = continuationFrame; // of the fragmented message being gathered, if any
+    QByteArray m_answer; // the upgrade answer while it arrives
+    protocol::websocket::FrameReader m_reader;
     Phase m_phase = Phase::idle;
     QString m_error;
 };
