@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vellmoor
 
 // The main menu, the window's only content and the root of the navigation: every other screen is
@@ -257,54 +256,12 @@ Item {
                         bottomPadding: 30
                     }
                 }
+                // The pager is a file of its own so that the menu needs no QtQuick.Controls: it loads
+                // when the maps first show, not with the first screen.
                 Loader {
                     anchors.fill: parent
                     active: pagerFace.built
-                    sourceComponent: SwipeView {
-                        id: pager
-                        objectName: "pager"
-                        anchors.fill: parent
-                        clip: true
-                        currentIndex: menu.selectedMap - 1
-                        onCurrentIndexChanged: menu.selectMap(currentIndex + 1)
-                        Repeater {
-                            model: menu.mapPages
-                            Column {
-                                required property var modelData
-                                required property int index
-                                spacing: 8
-                                Text {
-                                    objectName: "mapTitle" + (parent.index + 1)
-                                    width: root.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.WordWrap
-                                    text: parent.modelData.prefix + root.text(parent.modelData.title)
-                                    font.family: "OrvaniteRegular"
-                                    font.pixelSize: 24
-                                    font.letterSpacing: 0.84
-                                    color: "white"
-                                    style: Text.Raised
-                                    styleColor: Qt.rgba(0, 0, 0, 0.25)
-                                }
-                                MapsTabView {
-                                    objectName: "mapPage" + (parent.index + 1)
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    width: root.width
-                                    height: pagerBlock.height - 60
-                                    // On short screens the map shrinks to its place instead of covering its title.
-                                    scale: implicitHeight > height ? height / implicitHeight : 1
-                                    mapNumber: parent.index + 1
-                                    levelBundle: parent.modelData.bundle
-                                    showSeal: menu.firstShowMap
-                                    gameCenterManager: root.gameCenterManager
-                                    languageManager: root.languageManager
-                                    onScreen: menu.showLevelMap && pager.currentIndex === parent.index
-                                    opacity: parent.modelData.hidden ? 0 : 1
-                                    enabled: !parent.modelData.hidden
-                                }
-                            }
-                        }
-                    }
+                    Component.onCompleted: setSource(Qt.resolvedUrl("MapPager.qml"), { "menu": menu, "view": root })
                 }
             }
             Row {

@@ -22,6 +22,7 @@ list(APPEND VELLMOOR_QML
   menu/LevelMapView.qml
   menu/SealedMapView.qml
   menu/MapsTabView.qml
+  menu/MapPager.qml
   menu/CardShadow.qml
   menu/CreditView.qml
 )

@@ -38,6 +38,8 @@ QtObject {
     // Soft shadows under cards and the heart badge.
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.45)
     readonly property color badgeShadow: Qt.rgba(0, 0, 0, 0.25)
+    // The thin bar a scrolling view shows while it moves: the grey Qt's own indicator had.
+    readonly property color scrollIndicator: "#b8b8b8"
 
     readonly property var table: ({
         "AnotherPause": "#5b3fd6",

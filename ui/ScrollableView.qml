@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Vellmoor
 
@@ -38,8 +37,40 @@ Flickable {
         height: root.axis === Qt.Vertical ? childrenRect.height : root.height
     }
 
-    ScrollIndicator.vertical: ScrollIndicator { visible: root.showsScrollIndicator }
-    ScrollIndicator.horizontal: ScrollIndicator { visible: root.showsScrollIndicator }
+    // A thin bar along each edge that shows where the view is while it moves and fades out after;
+    // drawn here rather than with QtQuick.Controls' indicator, which would load Controls (about
+    // 5 MB resident) with the first screen. Same place, size, colour and timing as that one.
+    component Indicator: Rectangle {
+        id: indicator
+        required property bool vertical
+        readonly property real position: vertical ? root.visibleArea.yPosition : root.visibleArea.xPosition
+        readonly property real size: vertical ? root.visibleArea.heightRatio : root.visibleArea.widthRatio
+        readonly property real track: (vertical ? root.height : root.width) - 4
+
+        parent: root // over the content, not scrolled with it
+        visible: root.showsScrollIndicator && size < 1.0
+        x: vertical ? root.width - 4 : 2 + position * track
+        y: vertical ? 2 + position * track : root.height - 4
+        width: vertical ? 2 : size * track
+        height: vertical ? size * track : 2
+        color: Colors.scrollIndicator
+        opacity: 0
+
+        states: State {
+            name: "moving"
+            when: vertical ? root.movingVertically : root.movingHorizontally
+            PropertyChanges { target: indicator; opacity: 0.75 }
+        }
+        transitions: Transition {
+            from: "moving"
+            SequentialAnimation {
+                PauseAnimation { duration: 450 }
+                NumberAnimation { property: "opacity"; to: 0; duration: 200 }
+            }
+        }
+    }
+    Indicator { vertical: true }
+    Indicator { vertical: false }
 
     ScrollDriver {
         id: driver

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Vellmoor
+
+// The level maps, one page per map, swiped sideways; the menu's map pager. A file of its own so that
+// the menu imports no QtQuick.Controls and the first screen starts without it (about 5 MB resident
+// with its style): the menu makes the pager when the maps first show.
+SwipeView {
+    id: pager
+
+    // The menu's controller and view, given when the pager is made.
+    property var menu: null
+    property var view: null
+
+    objectName: "pager"
+    clip: true
+    currentIndex: pager.menu.selectedMap - 1
+    onCurrentIndexChanged: pager.menu.selectMap(currentIndex + 1)
+    Repeater {
+        model: pager.menu.mapPages
+        Column {
+            required property var modelData
+            required property int index
+            spacing: 8
+            Text {
+                objectName: "mapTitle" + (parent.index + 1)
+                width: pager.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: parent.modelData.prefix + pager.view.text(parent.modelData.title)
+                font.family: "OrvaniteRegular"
+                font.pixelSize: 24
+                font.letterSpacing: 0.84
+                color: "white"
+                style: Text.Raised
+                styleColor: Qt.rgba(0, 0, 0, 0.25)
+            }
+            MapsTabView {
+                objectName: "mapPage" + (parent.index + 1)
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: pager.width
+                height: pager.height - 60
+                // On short screens the map shrinks to its place instead of covering its title.
+                scale: implicitHeight > height ? height / implicitHeight : 1
+                mapNumber: parent.index + 1
+                levelBundle: parent.modelData.bundle
+                showSeal: pager.menu.firstShowMap
+                gameCenterManager: pager.view.gameCenterManager
+                languageManager: pager.view.languageManager
+                onScreen: pager.menu.showLevelMap && pager.currentIndex === parent.index
+                opacity: parent.modelData.hidden ? 0 : 1
+                enabled: !parent.modelData.hidden
+            }
+        }
+    }
+}
