@@ -192,11 +192,10 @@ Item {
     }
 
     // 9. Drifting particles over the play area; they take no touches.
-    LottieView {
+    SparkleView {
+        objectName: "particles"
         anchors.fill: parent
         animationName: "particles"
-        contentMode: true
-        isLoop: true
     }
 
     // 4. Dimming behind the pause card; a tap on it closes the card.

@@ -11,6 +11,7 @@ list(APPEND VELLMOOR_SOURCES
   game/PieceArt.h game/PieceArt.cpp
   game/GameRules.h game/GameRules.cpp
   game/GameController.h game/GameController.cpp
+  game/SparkleField.h game/SparkleField.cpp
 )
 list(APPEND VELLMOOR_QML
   game/GameView.qml
@@ -30,4 +31,5 @@ list(APPEND VELLMOOR_QML
   game/NextLevelNavigation.qml
   game/CardIcon.qml
   game/DisconnectAlert.qml
+  game/SparkleView.qml
 )
