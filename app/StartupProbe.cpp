@@ -1,5 +1,6 @@
 #include "app/StartupProbe.h"
 
+#include "app/RendererChoice.h"
 #include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "match/GameCenterManager.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-void say(const char *line)
+void say(const QByteArray &line)
 {
-    std::fprintf(stderr, "probe %s\n", line);
+    std::fprintf(stderr, "probe %s\n", line.constData());
     std::fflush(stderr);
 }
 
@@ -48,8 +49,10 @@ StartupProbe::StartupProbe(QQuickWindow &window, GameCenterManager &manager, QOb
     connect(
         &window, &QQuickWindow::frameSwapped, this,
         [this] {
-            if (!m_firstFrameSeen.exchange(true))
+            if (!m_firstFrameSeen.exchange(true)) {
+                say(QByteArray("renderer ") + renderer::nameOf(m_window->rendererInterface()->graphicsApi()));
                 say("frame");
+            }
             if (m_waitingForComplete && m_frameIsComplete) {
                 m_waitingForComplete = false;
                 m_frameIsComplete = false;
@@ -91,7 +94,7 @@ void StartupProbe::readCommands()
         const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
         m_pending.remove(0, end + 1);
         const QByteArray reply = (run(line) ? "ok " : "unknown ") + line.toUtf8();
-        say(reply.constData());
+        say(reply);
     }
 }
 

@@ -12,6 +12,7 @@ class QSocketNotifier;
 
 // Lets the start-up meter (tools/startupmeter) watch and drive a running application without a
 // person. Installed only when VELLMOOR_PROBE is set. It writes lines to stderr:
+//   "probe renderer <name>"  which renderer draws (see renderer::nameOf), just before:
 //   "probe frame"     the first frame is on screen;
 //   "probe complete"  the first frame on screen with no visible picture still loading (again after
 //                     each command that changes the screen);

@@ -1,5 +1,6 @@
 #include "app/FirstFrame.h"
 #include "app/HeapTrimmer.h"
+#include "app/RendererChoice.h"
 #include "app/StartupProbe.h"
 #include "app/VellmoorApp.h"
 #include "match/GameCenterManager.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vellmoor"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vellmoor"));
+    // Before the window: Qt Quick's software renderer where OpenGL would only be software anyway.
+    renderer::apply();
 
     registerApplicationFonts();
     // The reachability watch starts once the first frame is on screen (see below).

@@ -5,6 +5,7 @@ list(APPEND VELLMOOR_SOURCES
   app/StartupProbe.h app/StartupProbe.cpp
   app/FirstFrame.h app/FirstFrame.cpp
   app/HeapTrimmer.h app/HeapTrimmer.cpp
+  app/RendererChoice.h app/RendererChoice.cpp
 )
 list(APPEND VELLMOOR_QML
   app/Main.qml

@@ -1,6 +1,9 @@
 // startupfloor: the floor the start-up meter measures the application against: an empty Qt Quick
 // window of the application's size and colour, made by the same QML engine, with nothing in it.
-// It reports its first frame the way the application's probe does ("probe frame").
+// It chooses its renderer as the application does and reports it and its first frame the way the
+// application's probe does ("probe renderer <name>", "probe frame").
+#include "app/RendererChoice.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -10,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    renderer::apply();
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\n"
                     "Window { width: 390; height: 844; visible: true; color: \"#1d1238\" }\n");
@@ -20,11 +24,12 @@ int main(int argc, char *argv[])
         return 1;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [reported = false]() mutable {
+        [window, reported = false]() mutable {
             if (reported)
                 return;
             reported = true;
-            std::fputs("probe frame\nprobe complete\n", stderr);
+            std::fprintf(stderr, "probe renderer %s\nprobe frame\nprobe complete\n",
+                renderer::nameOf(window->rendererInterface()->graphicsApi()));
             std::fflush(stderr);
         },
         Qt::DirectConnection);

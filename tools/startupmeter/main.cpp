@@ -4,6 +4,9 @@
 // memory on the first screen, in a 9x6 level game (level 7), and over a series of games (open the
 // level, pause, go home), with the mappings that hold the difference. The application is driven
 // through its probe (VELLMOOR_PROBE, see app/StartupProbe.h), each time with a fresh settings file.
+// The floor chooses its renderer as the application does, so the difference is the application's
+// own; where that choice is Qt Quick's software renderer on a platform that has OpenGL, the floor
+// is also measured drawn with OpenGL and the application reported against it too.
 //
 //   startupmeter [--rounds N] [--games N] [--level N] [--settle MS] [--top N] [--software]
 //                [--app PATH] [--floor PATH]
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -64,6 +68,8 @@ public:
     }
 
     qint64 pid() const { return m_process.processId(); }
+    // What the process said it draws with ("probe renderer <name>"), once it has.
+    QByteArray renderer() const { return m_renderer; }
 
     // Milliseconds from the start to the line "probe <what>", or nothing when it did not come.
     std::optional<qint64> waitFor(const QByteArray &what, int timeoutMs = 30000)
@@ -76,6 +82,8 @@ public:
                 const QByteArray line = m_process.readLine().trimmed();
                 if (line == wanted)
                     return m_clock.elapsed();
+                if (line.startsWith("probe renderer "))
+                    m_renderer = line.mid(int(std::strlen("probe renderer ")));
                 if (!line.startsWith("probe ")) {
                     m_log.append(line);
                     if (m_log.size() > 20)
@@ -107,7 +115,15 @@ private:
     QProcess m_process;
     QElapsedTimer m_clock;
     QList<QByteArray> m_log;
+    QByteArray m_renderer;
 };
+
+// Platforms where Qt has no OpenGL at all: nothing to compare with there.
+bool hasOpenGl()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 
 void pause(int milliseconds)
 {
@@ -124,6 +140,11 @@ struct Round
     qint64 floorFrameMs = 0;
     qint64 floorKb = 0;
     QMap<QString, qint64> floorMaps;
+    QByteArray floorRenderer;
+    // The floor drawn with OpenGL, when that is not already the floor.
+    std::optional<qint64> glFloorFrameMs;
+    qint64 glFloorKb = 0;
+    QByteArray appRenderer;
     qint64 appFrameMs = 0;
     qint64 appCompleteMs = 0;
     qint64 firstScreenKb = 0;
@@ -134,9 +155,14 @@ struct Round
     QList<qint64> seriesHomeKb; // back on the first screen after each game
 };
 
-QProcessEnvironment childEnvironment(const Options &options, const QString &settingsFile)
+QProcessEnvironment childEnvironment(const Options &options, const QString &settingsFile, bool openGl = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (openGl) {
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+        return environment;
+    }
     environment.insert(QStringLiteral("VELLMOOR_PROBE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("VELLMOOR_SETTINGS_FILE"), settingsFile);
     if (options.software)
@@ -180,6 +206,17 @@ std::optional<Round> measureRound(const Options &options, int index, const QStri
         pause(options.settleMs);
         round.floorKb = smaps::residentKb(floor.pid());
         round.floorMaps = smaps::residentByMapping(floor.pid());
+        round.floorRenderer = floor.renderer();
+    }
+    if (round.floorRenderer != "opengl" && hasOpenGl()) {
+        Child floor(options.floor, childEnvironment(options, QString(), true));
+        round.glFloorFrameMs = floor.waitFor("frame", 10000);
+        if (round.glFloorFrameMs && floor.renderer() == "opengl") {
+            pause(options.settleMs);
+            round.glFloorKb = smaps::residentKb(floor.pid());
+        } else {
+            round.glFloorFrameMs.reset();
+        }
     }
     const QString settings = QDir(folder).filePath(QStringLiteral("round%1.ini").arg(index));
     Child app(options.app, childEnvironment(options, settings));
@@ -188,6 +225,7 @@ std::optional<Round> measureRound(const Options &options, int index, const QStri
     if (!complete)
         return std::nullopt;
     round.appFrameMs = *frame;
+    round.appRenderer = app.renderer();
     round.appCompleteMs = *complete;
     pause(options.settleMs);
     round.firstScreenKb = smaps::residentKb(app.pid());
@@ -217,6 +255,12 @@ void row(const char *what, double floor, double app, double target, const char *
         within ? "ok" : "OVER");
 }
 
+// A figure beside another floor than the targets are set against: no verdict.
+void plainRow(const char *what, double floor, double app)
+{
+    std::printf("  %-34s %9.1f %9.1f %+9.1f\n", what, floor, app, app - floor);
+}
+
 void contributors(
     const char *title, const QMap<QString, qint64> &base, const QMap<QString, qint64> &now, int top)
 {
@@ -227,8 +271,12 @@ void contributors(
 
 void report(const Options &options, const QList<Round> &rounds)
 {
-    QList<qint64> floorFrame, floorKb, appFrame, appComplete, firstKb, gameKb;
+    QList<qint64> floorFrame, floorKb, appFrame, appComplete, firstKb, gameKb, glFloorFrame, glFloorKb;
     for (const Round &round : rounds) {
+        if (round.glFloorFrameMs) {
+            glFloorFrame.append(*round.glFloorFrameMs);
+            glFloorKb.append(round.glFloorKb);
+        }
         floorFrame.append(round.floorFrameMs);
         floorKb.append(round.floorKb);
         appFrame.append(round.appFrameMs);
@@ -237,13 +285,23 @@ void report(const Options &options, const QList<Round> &rounds)
         gameKb.append(round.gameKb);
     }
     const double floorMb = mb(median(floorKb));
+    const Round &first = rounds.first();
+    std::printf(
+        "\n  renderer: floor %s, app %s\n", first.floorRenderer.constData(), first.appRenderer.constData());
     std::printf("\n  %-34s %9s %9s %9s   target\n", "median of rounds", "floor", "app", "app-floor");
     row("first frame (ms)", double(median(floorFrame)), double(median(appFrame)), 120, "ms");
     row("first screen complete (ms)", double(median(floorFrame)), double(median(appComplete)), 120, "ms");
     row("first screen (MB)", floorMb, mb(median(firstKb)), 20, "MB");
     row("9x6 level game (MB)", floorMb, mb(median(gameKb)), 50, "MB");
+    if (!glFloorFrame.isEmpty()) {
+        const double glFloorMb = mb(median(glFloorKb));
+        std::printf(
+            "\n  %-34s %9s %9s %9s\n", "beside the floor drawn with OpenGL", "GL floor", "app", "app-floor");
+        plainRow("first frame (ms)", double(median(glFloorFrame)), double(median(appFrame)));
+        plainRow("first screen (MB)", glFloorMb, mb(median(firstKb)));
+        plainRow("9x6 level game (MB)", glFloorMb, mb(median(gameKb)));
+    }
 
-    const Round &first = rounds.first();
     const qsizetype played = first.seriesGameKb.size();
     if (played > 1) {
         std::printf(

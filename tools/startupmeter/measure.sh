@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the application against an empty Qt Quick window of its size, first
 # offscreen (Qt Quick's software renderer here: no GL context), then under a virtual X server with
-# Mesa's OpenGL. Arguments go to startupmeter (see main.cpp), e.g. --rounds 1 --games 3.
+# Mesa, where both choose Qt Quick's software renderer too (OpenGL there is only Mesa's software
+# rasteriser) and the floor is measured drawn with OpenGL as well. Arguments go to startupmeter
+# (see main.cpp), e.g. --rounds 1 --games 3.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${VELLMOOR_BUILD_DIR:-$root/build}"
