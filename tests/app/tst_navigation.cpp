@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "game/GameFixture.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -64,6 +65,34 @@ private slots:
         QCOMPARE(stack.depth(), 1);
         QCOMPARE(stack.top()->objectName(), QStringLiteral("menu"));
         QVERIFY(f.manager.isQuitGame());
+    }
+
+    // Only the top screen shows, filling the stack; a screen replaced or left is destroyed, not kept.
+    void onlyTheTopShowsAndClosedScreensGo()
+    {
+        GameFixture f;
+        Stack stack(f.manager);
+        QPointer<QQuickItem> menu = stack.top();
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->size(), QSizeF(390, 844));
+
+        Navigation::openTutorial(f.manager, false);
+        QPointer<QQuickItem> tutorial = stack.top();
+        Navigation::openLevel(f.manager, 1);
+        QPointer<QQuickItem> first = stack.top();
+        Navigation::replaceTop(f.manager, PathEntry::levelGame(GameLevel::level1_2));
+        QPointer<QQuickItem> second = stack.top();
+        QCOMPARE(second->size(), QSizeF(390, 844));
+        for (QQuickItem *below : { menu.data(), tutorial.data() })
+            QVERIFY(!below->isVisible());
+        QVERIFY(second->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+
+        Navigation::goHome(f.manager);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second && !tutorial);
+        QVERIFY(menu && menu->isVisible());
     }
 
     void eachDestinationOpensItsScreen()

@@ -96,8 +96,9 @@ streams="$(grep -c "Created input" "$runtime/daemon.log" || true)"
 echo
 echo "== summary (app minus floor, medians): without / with a sound device"
 for what in "first screen (MB)" "9x6 level game (MB)" "level game, last game (MB)" "first frame (ms)"; do
-  without="$(grep -F "$what" "$runtime/without.txt" | awk '{ print $(NF-4) }')"
-  with="$(grep -F "$what" "$runtime/with.txt" | awk '{ print $(NF-4) }')"
+  # A row is missing when it does not apply (the series with a single game).
+  without="$(grep -F "$what" "$runtime/without.txt" | awk '{ print $(NF-4) }' || true)"
+  with="$(grep -F "$what" "$runtime/with.txt" | awk '{ print $(NF-4) }' || true)"
   [ -z "$without$with" ] || printf '  %-30s %9s / %9s\n' "$what" "${without:--}" "${with:--}"
 done
 echo "  streams the sink played: $streams"
