@@ -315,9 +315,8 @@ Item {
             active: menu.showVideoPlayer
             opacity: menu.videoPlayerOpacity
             Behavior on opacity { NumberAnimation { duration: 350 } }
-            sourceComponent: VideoPlayerView {
-                onVideoEnd: menu.storyVideoEnded()
-            }
+            source: Qt.resolvedUrl("../ui/VideoPlayerView.qml")
+            onLoaded: item.videoEnd.connect(menu.storyVideoEnded)
         }
 
         Rectangle {
@@ -340,13 +339,16 @@ Item {
             onVisibleChanged: if (visible) active = true
             scale: menu.showHeartAlert ? 1 : 0
             Behavior on scale { NumberAnimation { duration: menu.showHeartAlert ? 500 : 1; easing.type: Easing.OutBack } }
-            sourceComponent: HeartStatusView {
-                isPresent: menu.showHeartAlert
-                onIsPresentEdited: (value) => menu.showHeartAlert = value
+            source: Qt.resolvedUrl("../hearts/HeartStatusView.qml")
+            onLoaded: {
+                item.isPresent = Qt.binding(() => menu.showHeartAlert)
+                item.isPresentEdited.connect((value) => menu.showHeartAlert = value)
             }
         }
 
-        // Info panel: credits and the list buttons, built the first time it opens, then kept.
+        // Info panel: credits and the list buttons, built the first time it opens, then kept. It, the
+        // hearts pop-up and the story video are named by address, so that their files and what
+        // they import (Qt Quick Shapes, Qt Multimedia) load when they first show.
         Loader {
             objectName: "infoPanel"
             anchors.centerIn: parent
@@ -356,36 +358,7 @@ Item {
             onVisibleChanged: if (visible) active = true
             scale: menu.showCreditScreen ? 1 : 0
             Behavior on scale { NumberAnimation { duration: menu.showCreditScreen ? 500 : 1; easing.type: Easing.OutBack } }
-            sourceComponent: Column {
-                CreditView {
-                    width: 307
-                    height: 326
-                    isPresent: menu.showCreditScreen
-                    languageManager: root.languageManager
-                    onIsPresentEdited: (value) => menu.showCreditScreen = value
-                }
-                Repeater {
-                    model: menu.listButtons
-                    Item {
-                        required property var modelData
-                        required property int index
-                        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                        width: 200
-                        height: 50 + modelData.top
-                        ButtonView {
-                            objectName: parent.modelData.name
-                            y: parent.modelData.top
-                            width: 200
-                            height: 50
-                            text: root.text(parent.modelData.key)
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: menu.tapListButton(parent.parent.index)
-                            }
-                        }
-                    }
-                }
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("InfoPanel.qml"), { "menu": menu, "view": root })
         }
 
         // Reset confirmation, in the game's style.

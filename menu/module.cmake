@@ -33,4 +33,5 @@ list(APPEND VELLMOOR_SOURCES
 list(APPEND VELLMOOR_QML
   menu/MenuView.qml
   menu/BackdropPicture.qml
+  menu/InfoPanel.qml
 )

@@ -1,34 +1,67 @@
 #include "MenuWindow.h"
+#include "match/MatchFakes.h"
 
 #include <QFile>
 
-// What the first screen loads. QtQuick.Controls (its library and style, about 5 MB resident) waits
-// for a screen that uses it: the maps' pager here.
+#include <functional>
+
+// What the first screen loads. The menu's parts that it does not show are named by address, so
+// their files, and the libraries that only they import, wait for the first time each part opens:
+// QtQuick.Controls (its library and style, about 5 MB resident) for the maps' pager, Qt Quick
+// Shapes for the info panel's credits card, Qt Multimedia's QML for the story video.
 class FirstScreenLibrariesTest : public QObject
 {
     Q_OBJECT
 
 private:
-    static bool controlsLoaded()
+    static bool loaded(const char *library)
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/QtQuick/Controls/");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     }
 
 private slots:
-    void controlsLoadWithTheMapsNotWithTheMenu()
+    void partsLoadTheirLibrariesWhenFirstOpened()
     {
-        if (controlsLoaded())
-            QSKIP("QtQuick.Controls was loaded before the test");
+        struct Part
+        {
+            const char *name;
+            const char *library;
+            std::function<void(MenuWindow &)> open;
+            std::function<void(MenuWindow &)> close;
+        };
+        const Part parts[] = {
+            { "maps' pager", "/QtQuick/Controls/", [](MenuWindow &w) { w.menu->toggleLevelMap(); },
+                [](MenuWindow &w) {
+                    QTRY_VERIFY(w.shows(QStringLiteral("mapTitle1")));
+                    w.menu->toggleLevelMap();
+                } },
+            { "info panel", "libQt6QuickShapes", [](MenuWindow &w) { w.menu->toggleCreditScreen(); },
+                [](MenuWindow &w) { w.menu->closeCreditScreen(); } },
+            { "story video", "libQt6MultimediaQuick",
+                [](MenuWindow &w) {
+                    QTRY_VERIFY(w.tap(QStringLiteral("versusAIButton")));
+                    w.clock->advance(0.5);
+                },
+                [](MenuWindow &) {} },
+        };
+        for (const Part &part : parts) {
+            if (loaded(part.library))
+                QSKIP(qPrintable(QStringLiteral("%1 was loaded before the test").arg(part.library)));
+        }
+        FakeGameService service;
         MenuWindow w;
         QVERIFY(w.window && w.exposed && w.menu);
         QVERIFY(w.shows(QStringLiteral("menuColumn")));
-        QVERIFY(!controlsLoaded());
-
-        w.menu->toggleLevelMap();
-        QTRY_VERIFY(w.taps.item(QStringLiteral("pager")));
-        QVERIFY(controlsLoaded());
-        QVERIFY(w.shows(QStringLiteral("mapTitle1")));
+        for (const Part &part : parts)
+            QVERIFY2(!loaded(part.library), part.name);
+        for (const Part &part : parts) {
+            part.open(w);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2(loaded(part.library), part.name);
+            part.close(w);
+        }
     }
 };
 
