@@ -170,10 +170,15 @@ Item {
             source: Assets.image("Lights")
             opacity: 0.35
         }
-        DrawnImage {
+        // A vignette without an edge: decoded at a quarter of the size it is drawn and stretched,
+        // it differs from the full picture by less than one level of 255 anywhere on screen, for a
+        // sixteenth of the memory.
+        Image {
+            objectName: "boardShadow"
             anchors.fill: boardView
             anchors.margins: -root.cellSize * 0.3
             source: Assets.image("Shadow")
+            sourceSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
             opacity: 0.5
         }
     }

@@ -21,6 +21,12 @@ bool atDrawnSize(double decoded, double drawn)
     return decoded >= drawn - 1 && decoded <= drawn * 1.06 + 1;
 }
 
+// The board's vignette has no edge to blur: it is decoded on purpose at a quarter of its drawn size.
+double decodedShare(const QString &picture)
+{
+    return picture == QLatin1String("Shadow.svg") ? 0.25 : 1.0;
+}
+
 // The pictures on show under `from` not decoded at the size they are drawn, one line each.
 QStringList picturesNotAtDrawnSize(QQuickItem *from)
 {
@@ -30,11 +36,13 @@ QStringList picturesNotAtDrawnSize(QQuickItem *from)
     // QQuickImageBase's status: 1 is Ready.
     if (from->inherits("QQuickImageBase") && from->property("status").toInt() == 1) {
         const QSizeF decoded(from->implicitWidth(), from->implicitHeight());
-        const QSizeF drawn(
-            from->property("paintedWidth").toDouble(), from->property("paintedHeight").toDouble());
+        const QString picture = from->property("source").toUrl().fileName();
+        const QSizeF drawn
+            = QSizeF(from->property("paintedWidth").toDouble(), from->property("paintedHeight").toDouble())
+            * decodedShare(picture);
         if (!atDrawnSize(decoded.width(), drawn.width()) || !atDrawnSize(decoded.height(), drawn.height()))
-            wrong << QStringLiteral("%1: decoded %2x%3 points, drawn %4x%5")
-                         .arg(from->property("source").toUrl().fileName())
+            wrong << QStringLiteral("%1: decoded %2x%3 points, wanted %4x%5")
+                         .arg(picture)
                          .arg(decoded.width())
                          .arg(decoded.height())
                          .arg(drawn.width())
