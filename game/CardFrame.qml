@@ -14,7 +14,7 @@ Item {
     DrawnImage {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -100
-        source: Assets.image("pauseMenuBackground")
+        picture: Assets.image("pauseMenuBackground")
         width: 330
         height: 500
     }
@@ -53,7 +53,7 @@ Item {
         anchors.centerIn: parent
         width: 240
         height: 240
-        source: Assets.image("pausemenubackground1")
+        picture: Assets.image("pausemenubackground1")
     }
 
     // The pattern picture stays inside the panel's rounded corners by itself.
@@ -61,7 +61,7 @@ Item {
         anchors.centerIn: parent
         width: 240
         height: 240
-        source: Assets.image("pauseMenuPattern")
+        picture: Assets.image("pauseMenuPattern")
         // Stands in for the overlay blend.
         opacity: 0.35
     }

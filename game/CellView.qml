@@ -33,7 +33,7 @@ Item {
         anchors.centerIn: parent
         width: root.cellWidth
         height: root.cellWidth + 6
-        source: Assets.image(root.selectedUnselectedImage)
+        picture: Assets.image(root.selectedUnselectedImage)
         fillMode: Image.PreserveAspectFit
     }
 
@@ -70,7 +70,7 @@ Item {
         width: root.cellWidth - 2.9
         height: width
         visible: root.cellState === CellState.Empty && (root.highlighted || root.outerHighlighted)
-        source: Assets.image(root.highlighted ? "Highlighted" : "OuterHighlighted")
+        picture: Assets.image(root.highlighted ? "Highlighted" : "OuterHighlighted")
         fillMode: Image.PreserveAspectFit
     }
 
@@ -80,7 +80,7 @@ Item {
         height: width
         visible: root.isSelected
         z: 1
-        source: Assets.image(root.shownPlayer === CellState.Player2 ? "EllipseBlue" : "EllipseRed")
+        picture: Assets.image(root.shownPlayer === CellState.Player2 ? "EllipseBlue" : "EllipseRed")
         fillMode: Image.PreserveAspectCrop
         // Stands in for the overlay blend: the ring lights the cell without hiding it.
         opacity: 0.9

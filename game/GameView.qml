@@ -41,7 +41,7 @@ Item {
     // picture trims a little of the sky and the ground rather than showing bands at the sides.
     DrawnImage {
         anchors.fill: parent
-        source: Assets.image("backgroundImage")
+        picture: Assets.image("backgroundImage")
         fillMode: Image.PreserveAspectCrop
     }
 
@@ -69,7 +69,7 @@ Item {
                     objectName: "redEye"
                     width: 55
                     height: 55
-                    source: Assets.image(game.playerOneTurnShown ? "Red Eye Open" : "Red Eye Closed")
+                    picture: Assets.image(game.playerOneTurnShown ? "Red Eye Open" : "Red Eye Closed")
                 }
                 PieceCountView {
                     objectName: "redCount"
@@ -93,7 +93,7 @@ Item {
                 width: 74
                 height: 50
                 visible: !game.showWinMenu
-                source: Assets.image("Pause button")
+                picture: Assets.image("Pause button")
                 MouseArea {
                     anchors.fill: parent
                     enabled: !root.cardShown
@@ -110,7 +110,7 @@ Item {
                     objectName: "blueEye"
                     width: 55
                     height: 55
-                    source: Assets.image(game.playerTwoTurnShown ? "Blue Eye Open" : "Blue Eye Closed")
+                    picture: Assets.image(game.playerTwoTurnShown ? "Blue Eye Open" : "Blue Eye Closed")
                 }
                 PieceCountView {
                     objectName: "blueCount"
@@ -167,7 +167,7 @@ Item {
         DrawnImage {
             anchors.fill: boardView
             anchors.margins: -root.cellSize * 0.3
-            source: Assets.image("Lights")
+            picture: Assets.image("Lights")
             opacity: 0.35
         }
         // A vignette without an edge: decoded at a quarter of the size it is drawn and stretched,
@@ -177,7 +177,8 @@ Item {
             objectName: "boardShadow"
             anchors.fill: boardView
             anchors.margins: -root.cellSize * 0.3
-            source: Assets.image("Shadow")
+            // Given once the board has its size, as DrawnImage does.
+            source: sourceSize.width > 0 && sourceSize.height > 0 ? Assets.image("Shadow") : ""
             sourceSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
             opacity: 0.5
         }
@@ -192,7 +193,7 @@ Item {
         anchors.bottomMargin: -(root.compact ? 65 : 45)
         width: root.width
         height: width * 150 / 390
-        source: Assets.image("Bottom")
+        picture: Assets.image("Bottom")
         fillMode: Image.PreserveAspectFit
     }
 
@@ -244,7 +245,7 @@ Item {
             y: root.compact ? 17 : 70
             width: 55
             height: 55
-            source: Assets.image("Red Eye Open")
+            picture: Assets.image("Red Eye Open")
         }
         PieceCountView {
             x: 90
@@ -270,7 +271,7 @@ Item {
             y: root.compact ? 17 : 70
             width: 55
             height: 55
-            source: Assets.image("Blue Eye Open")
+            picture: Assets.image("Blue Eye Open")
         }
     }
 

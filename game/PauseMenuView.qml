@@ -22,7 +22,7 @@ Item {
             anchors.verticalCenterOffset: -122
             width: 340
             height: 200
-            source: Assets.image("pauseMenuPieces")
+            picture: Assets.image("pauseMenuPieces")
         }
 
         Rectangle {
@@ -73,7 +73,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 28
                             height: 28
-                            source: Assets.image(line.modelData.icon)
+                            picture: Assets.image(line.modelData.icon)
                         }
                         CustomToggleView {
                             id: toggle

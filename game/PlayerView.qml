@@ -84,7 +84,7 @@ Item {
         // Every cell of a size shares one decoded picture per look.
         DrawnImage {
             readonly property string animationName: root.choice.name
-            source: root.choice.still
+            picture: root.choice.still
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

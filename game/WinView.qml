@@ -24,7 +24,7 @@ Item {
             width: 400
             height: 400
             visible: root.result && root.result.withStar
-            source: Assets.image("winStar")
+            picture: Assets.image("winStar")
         }
 
         Item {
@@ -46,7 +46,7 @@ Item {
             DrawnImage {
                 anchors.fill: parent
                 visible: root.result && !root.result.pictureIsAnimation
-                source: root.result && !root.result.pictureIsAnimation ? Assets.image(root.result.picture) : ""
+                picture: root.result && !root.result.pictureIsAnimation ? Assets.image(root.result.picture) : ""
                 fillMode: Image.PreserveAspectFit
             }
         }
@@ -102,7 +102,7 @@ Item {
             width: 400
             height: 400
             z: -1
-            source: Assets.image("winLights")
+            picture: Assets.image("winLights")
             rotation: root.degrees
             // Stands in for the overlay blend.
             opacity: 0.55

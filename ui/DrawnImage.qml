@@ -5,6 +5,14 @@ import QtQuick
 // decoded copy (the picture cache keys on address and size). The size asked for is in points: Qt
 // multiplies an SVG picture's sourceSize by the screen's pixel ratio itself, so a phone's sharper
 // screen gets its pixels without asking twice.
+//
+// Give the picture as `picture`: it becomes the source only once the size to decode at is set. A
+// source given before that (the item not laid out yet, or its sourceSize binding not yet run) is
+// decoded at the picture's own size first, and that copy stays in Qt's picture cache for half a
+// minute after the right one replaces it.
 Image {
+    property url picture
+
     sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+    source: sourceSize.width > 0 && sourceSize.height > 0 ? picture : ""
 }
