@@ -16,6 +16,19 @@ SwipeView {
     clip: true
     currentIndex: pager.menu.selectedMap - 1
     onCurrentIndexChanged: pager.menu.selectMap(currentIndex + 1)
+
+    // The view places only the pages near the one shown; a page it has not placed yet stands at
+    // its left edge, inside its clip, over the page shown (the titles of the later maps showed on
+    // the first one). Each page gets its own place, where the view would put it.
+    function placePages() {
+        for (let i = 0; i < count; ++i) {
+            const page = itemAt(i)
+            if (page)
+                page.x = i * (contentItem.width + spacing)
+        }
+    }
+    onWidthChanged: placePages()
+    onCountChanged: placePages()
     Repeater {
         model: pager.menu.mapPages
         Column {

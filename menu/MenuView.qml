@@ -291,12 +291,10 @@ Item {
             }
         }
 
-        LottieView {
+        SparkleView {
+            objectName: "particles"
             anchors.fill: parent
             animationName: "particles"
-            contentMode: true
-            isLoop: true
-            enabled: false
         }
 
         // Info backdrop.

@@ -110,10 +110,14 @@ private slots:
                 QVERIFY2(golden == (dot == page),
                     qPrintable(QStringLiteral("dot %1: %2").arg(dot).arg(colour.name())));
             }
-            // The page shown is the selected one: its title lies inside the window.
-            QQuickItem *title = w.anyItem(QStringLiteral("mapTitle%1").arg(page));
-            const QPointF at = title->mapToScene(QPointF(title->width() / 2, 0));
-            QVERIFY(at.x() > 0 && at.x() < w.window->width());
+            // The page shown is the selected one: its title, and only its, lies inside the window
+            // (pages laid out before the pager had its width all stood at its left edge).
+            for (int other = 1; other <= 4; ++other) {
+                QQuickItem *title = w.anyItem(QStringLiteral("mapTitle%1").arg(other));
+                const QPointF at = title->mapToScene(QPointF(title->width() / 2, 0));
+                QVERIFY2((at.x() > 0 && at.x() < w.window->width()) == (other == page),
+                    qPrintable(QStringLiteral("page %1 shown, title %2 at %3").arg(page).arg(other).arg(at.x())));
+            }
         }
 
         // Back on the menu face, the logo plays on.
