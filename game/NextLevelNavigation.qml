@@ -17,7 +17,10 @@ ButtonView {
     text: root.languageManager ? root.languageManager.localized("CONTINUE", root.languageManager.currentLanguage)
                                : "CONTINUE"
 
+    pressed: tap.pressed
+
     TapHandler {
+        id: tap
         gesturePolicy: TapHandler.WithinBounds
         onTapped: root.result.continueToNextLevel()
     }

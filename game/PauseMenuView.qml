@@ -35,8 +35,9 @@ Item {
             radius: 14
             color: Colors.named("AnotherPause")
 
-            // Two lines of icon, label and switch. The icons and the switches keep fixed places at
-            // the panel's edges, so the switches stand in one column in every language; the labels
+            // Two lines of icon, label and switch, each line one switch: a tap on its words
+            // toggles it as a tap on its track does. The icons and the tracks keep fixed places at
+            // the panel's edges, so the tracks stand in one column in every language; the labels
             // between them share one size, the largest at which the longer word fits.
             Column {
                 id: lines
@@ -61,46 +62,41 @@ Item {
                 Repeater {
                     model: [{ "key": "MUSIC", "icon": "Note", "name": "musicSwitch" },
                             { "key": "SOUND", "icon": "iconSound", "name": "soundSwitch" }]
-                    Item {
-                        id: line
+                    CustomToggleView {
+                        id: toggle
                         required property var modelData
                         readonly property bool music: modelData.key === "MUSIC"
+                        objectName: modelData.name
                         width: parent.width
                         height: 30
+                        spacing: 8
+                        checked: root.menu ? (music ? root.menu.musicState : root.menu.soundState) : false
+                        onToggled: (value) => {
+                            if (music)
+                                root.menu.musicState = value
+                            else
+                                root.menu.soundState = value
+                        }
                         DrawnImage {
                             id: icon
+                            objectName: toggle.modelData.name + "Icon"
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             width: 28
                             height: 28
-                            picture: Assets.image(line.modelData.icon)
-                        }
-                        CustomToggleView {
-                            id: toggle
-                            objectName: line.modelData.name
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 0
-                            checked: root.menu ? (line.music ? root.menu.musicState : root.menu.soundState) : false
-                            onToggled: (value) => {
-                                if (line.music)
-                                    root.menu.musicState = value
-                                else
-                                    root.menu.soundState = value
-                            }
+                            picture: Assets.image(toggle.modelData.icon)
                         }
                         Text {
-                            objectName: line.modelData.name + "Label"
+                            objectName: toggle.modelData.name + "Label"
                             anchors.left: icon.right
                             anchors.leftMargin: 8
-                            anchors.right: toggle.left
-                            anchors.rightMargin: 8
+                            anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             height: 26
-                            text: root.tr(line.modelData.key)
+                            text: root.tr(toggle.modelData.key)
                             font.family: "OrvaniteRegular"
                             font.pixelSize: Math.min(24, Math.floor(24 * width / lines.widestLabel))
-                            color: Qt.rgba(0.83, 0.85, 1.0, 1)
+                            color: Colors.cardText
                             verticalAlignment: Text.AlignVCenter
                         }
                     }

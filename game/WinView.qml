@@ -66,21 +66,13 @@ Item {
             spacing: 8
             Repeater {
                 model: root.result ? root.result.buttons : []
-                Rectangle {
+                CardButton {
                     required property string modelData
                     objectName: "resultButton_" + modelData
                     width: 94.5
                     height: 42
-                    radius: 14
-                    color: Colors.named("AnotherPause")
-                    CardIcon {
-                        anchors.centerIn: parent
-                        name: parent.modelData
-                    }
-                    TapHandler {
-                        gesturePolicy: TapHandler.WithinBounds
-                        onTapped: root.result.tap(parent.modelData)
-                    }
+                    imageName: modelData
+                    onTapped: root.result.tap(modelData)
                 }
             }
         }

@@ -25,6 +25,7 @@ list(APPEND VELLMOOR_QML
   game/CountDownView.qml
   game/CardFrame.qml
   game/PauseMenuView.qml
+  game/CardButton.qml
   game/PauseMenuIconView.qml
   game/PopUpWinView.qml
   game/WinView.qml

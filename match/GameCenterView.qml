@@ -252,8 +252,6 @@ Item {
         signal tapped()
 
         opacity: enabled ? 1 : 0.55
-        scale: tap.pressed ? 0.95 : 1
-        Behavior on scale { NumberAnimation { duration: 90 } }
 
         ButtonView {
             id: firstFace
@@ -262,6 +260,7 @@ Item {
             visible: !button.second
             text: button.text
             size: button.labelSize
+            pressed: tap.pressed
         }
         BraskButtonView {
             id: secondFace
@@ -269,6 +268,7 @@ Item {
             anchors.fill: parent
             visible: button.second
             text: button.text
+            pressed: tap.pressed
         }
         TextMetrics {
             id: metrics

@@ -31,7 +31,9 @@ Column {
                 width: 200
                 height: 50
                 text: panel.view.text(parent.modelData.key)
+                pressed: listTap.pressed
                 MouseArea {
+                    id: listTap
                     anchors.fill: parent
                     onClicked: panel.menu.tapListButton(parent.parent.index)
                 }

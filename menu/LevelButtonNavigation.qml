@@ -2,8 +2,9 @@ import QtQuick
 import Vellmoor
 
 // One level button on a map. A tap on an open level opens it (`LevelMap.openLevel`): its game
-// against the computer, or the tutorial when `isTutorial`. Locked levels take no taps.
-Item {
+// against the computer, or the tutorial when `isTutorial`. Locked levels take no taps. Under a
+// finger it dims and shrinks like every button of the kit.
+Pressable {
     id: root
 
     property var gameCenterManager: null
@@ -19,6 +20,7 @@ Item {
     width: face.width
     height: face.height
     enabled: LevelMap.isButtonEnabled(gameLevel, achievedLevel)
+    pressed: tap.pressed
 
     LevelButton {
         id: face

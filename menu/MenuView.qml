@@ -122,7 +122,8 @@ Item {
                     width: root.buttonWidth
                     height: 48
                     text: root.text("ONLINE_BATTLE")
-                    MouseArea { anchors.fill: parent; onClicked: menu.openMatchmaking() }
+                    pressed: onlineTap.pressed
+                    MouseArea { id: onlineTap; anchors.fill: parent; onClicked: menu.openMatchmaking() }
                 }
                 Item {
                     width: root.buttonWidth
@@ -159,7 +160,8 @@ Item {
                         objectName: "versusAIButton"
                         anchors.fill: parent
                         text: root.text("VERSUS_AI")
-                        MouseArea { anchors.fill: parent; onClicked: menu.tapVersusAI() }
+                        pressed: versusTap.pressed
+                        MouseArea { id: versusTap; anchors.fill: parent; onClicked: menu.tapVersusAI() }
                     }
                 }
                 // Settings row, 12 below.
@@ -178,16 +180,17 @@ Item {
                                 x: modelData.left
                                 width: root.smallButtonWidth
                                 height: 44
-                            }
-                            Image {
-                                x: modelData.left + (root.smallButtonWidth - width) / 2
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 32
-                                fillMode: Image.PreserveAspectFit
-                                sourceSize.width: 64
-                                source: Assets.image(menu.settingsPictures[parent.index])
+                                pressed: settingsTap.pressed
+                                Image {
+                                    anchors.centerIn: parent
+                                    width: 32
+                                    fillMode: Image.PreserveAspectFit
+                                    sourceSize.width: 64
+                                    source: Assets.image(menu.settingsPictures[index])
+                                }
                             }
                             MouseArea {
+                                id: settingsTap
                                 anchors.fill: parent
                                 onClicked: menu.tapSettingsButton(parent.index)
                             }

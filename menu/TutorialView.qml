@@ -148,7 +148,9 @@ Item {
         }
     }
 
-    Item {
+    // Until the step's task is done NEXT stands greyed, still outlined and lettered, so it reads as
+    // waiting rather than missing.
+    ButtonView {
         id: nextButton
         objectName: "nextButton"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -160,30 +162,13 @@ Item {
         opacity: root.model.tutorialGuide || root.lastStep ? 0 : 1
         enabled: root.model.taskDone && opacity === 1
         Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+        text: screen.nextText
+        size: 24
+        available: root.model.taskDone
+        pressed: nextTap.pressed
 
-        ButtonView {
-            anchors.fill: parent
-        }
-        Item {
-            anchors.fill: parent
-            opacity: root.model.taskDone ? 1 : 0.3
-            Text {
-                anchors.centerIn: parent
-                visible: !root.model.taskDone
-                opacity: 0.25
-                text: screen.nextText
-                color: "white"
-                font.family: "OrvaniteRegular"
-                font.pixelSize: 24
-            }
-            TextView {
-                anchors.centerIn: parent
-                visible: root.model.taskDone
-                text: screen.nextText
-                size: 24
-            }
-        }
         MouseArea {
+            id: nextTap
             anchors.fill: parent
             onClicked: screen.nextTapped()
         }

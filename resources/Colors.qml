@@ -35,6 +35,19 @@ QtObject {
     readonly property color outline: "black"
     readonly property color glossTop: Qt.rgba(1, 1, 1, 0.55)
     readonly property color glossBottom: Qt.rgba(1, 1, 1, 0.05)
+    // A kit button under a finger: its face darkens by this shade.
+    readonly property color pressedShade: Qt.rgba(0.04, 0.02, 0.14, 0.3)
+    // A kit button that cannot be pressed yet: a greyed violet face, still outlined, with pale
+    // grey letters, so it reads as waiting rather than missing.
+    readonly property color unavailableFill: "#6d6794"
+    readonly property color unavailableShadow: "#48426b"
+    readonly property color unavailableLetters: "#c9c6dc"
+    // The tutorial guide's panel: the deep violet of the night with a pale lavender rim.
+    readonly property color guidePanel: Qt.rgba(0.11, 0.06, 0.3, 0.94)
+    readonly property color guidePanelRim: Qt.rgba(0.73, 0.76, 1.0, 0.85)
+    // The switch's knob when off: pale, so it stands out on the dark track as clearly as the
+    // mint knob does when on.
+    readonly property color switchKnobOff: "#c4bde8"
     // Soft shadows under cards and the heart badge.
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.45)
     readonly property color badgeShadow: Qt.rgba(0, 0, 0, 0.25)

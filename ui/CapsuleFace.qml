@@ -5,12 +5,15 @@ import Vellmoor
 // lower edge, a white gloss over its upper third, a 4-point black outline around it and a hard
 // black shadow 4 points below. Plain rectangles only: the fill is the capsule lifted by 3 points
 // over a capsule of the shadow colour, and the outline ring, drawn last, covers the 3 points the
-// lifted fill reaches above the face.
+// lifted fill reaches above the face. Pressed, a shade darkens the face inside its outline;
+// unavailable, the face is greyed (its outline and shadow stay, so it still reads as a button).
 Item {
     id: root
 
     property color fillColor
     property color innerShadowColor
+    property bool pressed: false
+    property bool available: true
 
     readonly property real radius: KitRules.cornerRadius(width, height, 50)
     readonly property real outline: 4
@@ -27,14 +30,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: root.innerShadowColor
+        color: root.available ? root.innerShadowColor : Colors.unavailableShadow
     }
     Rectangle {
         y: -3
         width: parent.width
         height: parent.height
         radius: root.radius
-        color: root.fillColor
+        color: root.available ? root.fillColor : Colors.unavailableFill
     }
     // Moonlight from above, as on the game's pictures: a gloss fading down the upper third,
     // kept clear of the rounded ends.
@@ -48,6 +51,11 @@ Item {
             GradientStop { position: 0; color: Colors.glossTop }
             GradientStop { position: 1; color: Colors.glossBottom }
         }
+    }
+    PressShade {
+        anchors.fill: parent
+        radius: root.radius
+        pressed: root.pressed
     }
     // The outline: a ring from the face's edge 4 points outwards.
     Rectangle {

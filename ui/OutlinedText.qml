@@ -10,6 +10,7 @@ Item {
     property string text
     property real size: 24
     property color secondShadowColor: Colors.named("ShadowColor")
+    property color color: Colors.letters
     property int alignment: Text.AlignHCenter
 
     readonly property real padding: KitRules.strokePadding(1)
@@ -41,7 +42,7 @@ Item {
         font.family: "OrvaniteRegular"
         font.pixelSize: root.size
         horizontalAlignment: root.alignment
-        color: Colors.letters
+        color: root.color
         style: Text.Outline
         styleColor: Colors.outline
     }

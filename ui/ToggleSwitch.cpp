@@ -12,7 +12,7 @@ void ToggleSwitch::setChecked(bool checked)
     emit checkedChanged();
 }
 
-void ToggleSwitch::tapTrack()
+void ToggleSwitch::tap()
 {
     setChecked(!m_checked);
     emit toggled(m_checked);

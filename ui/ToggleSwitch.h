@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The settings switch: its value and where its knob sits. Only a tap on the
-// track changes the value; the label beside it is inert.
+// The settings switch: its value and where its knob sits. A tap on the switch, its label
+// included, changes the value.
 class ToggleSwitch : public QObject
 {
     Q_OBJECT
@@ -30,8 +30,7 @@ public:
     double trackHeight() const { return 32; }
     double knobSize() const { return 24; }
 
-    Q_INVOKABLE void tapTrack();
-    Q_INVOKABLE void tapLabel() { }
+    Q_INVOKABLE void tap();
 
 signals:
     void checkedChanged();

@@ -16,6 +16,8 @@ list(APPEND VELLMOOR_QML
   ui/OutlinedText.qml
   ui/TextView.qml
   ui/BraskTextView.qml
+  ui/Pressable.qml
+  ui/PressShade.qml
   ui/CapsuleFace.qml
   ui/SoftShadow.qml
   ui/ButtonView.qml

@@ -4,6 +4,7 @@
 #include "app/navigation/Destination.h"
 #include "game/ResultOverlay.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/KitButtons.h"
 
 #include <QImageReader>
 #include <QQmlComponent>
@@ -120,6 +121,18 @@ private:
         return screen;
     }
 
+    // Level 1-1 against the computer, its countdown over and its pause card open.
+    static ScreenDriver *pausedLevel(GameFixture &f, SteppedAnimationDriver &frames)
+    {
+        auto *screen = openLevel(f, GameLevel::level1_1);
+        if (!screen->game)
+            return screen;
+        f.finishCountdown();
+        screen->tap("pauseButton");
+        frames.step(600);
+        return screen;
+    }
+
 private slots:
     void levelOneIsPlayedToTheResultCard()
     {
@@ -233,6 +246,69 @@ private slots:
         QVERIFY(!f.manager.isPaused());
     }
 
+    // The pill buttons of the pause and result cards and the continue button answer a finger
+    // like every button of the kit.
+    void cardButtonsAnswerAFinger()
+    {
+        GameFixture f;
+        SteppedAnimationDriver frames;
+        std::unique_ptr<ScreenDriver> screen(pausedLevel(f, frames));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        QVERIFY(screen->game->showPauseMenu());
+        kitbuttons::allAnswerAFinger(&screen->view, screen->item("pauseCard"), frames, 3);
+        QVERIFY(screen->game->showPauseMenu());
+        QVERIFY(screen->tap("pauseButton_iconResume"));
+        frames.step(600);
+        playToTheEnd(f, *screen);
+        f.clock->advance(1.0);
+        frames.step(600);
+        const int pills = namedLike(screen->root, QStringLiteral("resultButton_")).size();
+        QVERIFY(pills > 0);
+        QVERIFY(screen->item("continueButton"));
+        kitbuttons::allAnswerAFinger(&screen->view, screen->root, frames, pills + 1);
+        QVERIFY(screen->game->showWinMenu());
+    }
+
+    // Each line of the pause card's settings is one switch: its icon, its word and its track all
+    // toggle it, and the card keeps the stored setting in step.
+    void pauseSwitchesToggleFromTheirWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("key");
+        for (const char *line : { "musicSwitch", "soundSwitch" }) {
+            const char *key = QByteArray(line).startsWith("music") ? "music" : "sound";
+            QTest::addRow("%s by its word", line) << line << "label" << key;
+            QTest::addRow("%s by its icon", line) << line << "icon" << key;
+            QTest::addRow("%s by its track", line) << line << "track" << key;
+        }
+    }
+    void pauseSwitchesToggleFromTheirWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, part);
+        QFETCH(QString, key);
+        GameFixture f;
+        SettingsStore::shared().setBool(key, true);
+        SteppedAnimationDriver frames;
+        std::unique_ptr<ScreenDriver> screen(pausedLevel(f, frames));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        QQuickItem *toggle = screen->item(line);
+        QVERIFY(toggle);
+        QQuickItem *target = part == "track" ? toggle->property("track").value<QQuickItem *>()
+                                             : screen->item(line + (part == "label" ? "Label" : "Icon"));
+        QVERIFY(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+
+        QTest::mouseClick(&screen->view, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(!toggle->property("checked").toBool());
+        QVERIFY(!SettingsStore::shared().boolValue(key));
+        QVERIFY(screen->game->showPauseMenu());
+        QTest::mouseClick(&screen->view, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(toggle->property("checked").toBool());
+        QVERIFY(SettingsStore::shared().boolValue(key));
+    }
+
     // The pause card and the won level's card in every language at both phone sizes: real texts that
     // fit, the switches in one column, icons inside their pills, the continue button below the
     // card's edge, and the heart badge clear of the card's crown.
@@ -272,7 +348,7 @@ private slots:
                 = name == QStringLiteral("musicSwitch") ? QStringLiteral("MUSIC") : QStringLiteral("SOUND");
             QCOMPARE(label->property("text").toString(), languages.text(key));
             QVERIFY2(label->property("contentWidth").toDouble() <= label->width() + 0.5, qPrintable(name));
-            const QRectF switchRect = sceneRect(toggle);
+            const QRectF switchRect = sceneRect(toggle->property("track").value<QQuickItem *>());
             QVERIFY2(sceneRect(label).right() <= switchRect.left(), qPrintable(name));
             QVERIFY2(inside.contains(switchRect) && inside.contains(sceneRect(label)), qPrintable(name));
             if (firstSwitch.isNull()) {

@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "match/MatchFakes.h"
 #include "services/language/Localized.h"
+#include "support/KitButtons.h"
 #include "ui/Fonts.h"
 
 #include <QTest>
@@ -52,6 +53,21 @@ private slots:
         w.clock->advance(0.5);
         QVERIFY(!w.menu->showVideoPlayer());
         QTRY_VERIFY(w.shows(QStringLiteral("pagerFace")));
+    }
+
+    // Every capsule of the menu and of its info panel answers a finger.
+    void kitButtonsAnswerAFinger()
+    {
+        MenuWindow w;
+        QVERIFY(w.window && w.menu);
+        SteppedAnimationDriver frames;
+        frames.step(600);
+        kitbuttons::allAnswerAFinger(w.window, w.anyItem(QStringLiteral("menuColumn")), frames, 6);
+        QVERIFY(!w.menu->showLevelMap());
+        QVERIFY(w.tap(QStringLiteral("infoButton")));
+        frames.step(700);
+        kitbuttons::allAnswerAFinger(w.window, w.anyItem(QStringLiteral("infoPanel")), frames, 3);
+        QVERIFY(w.menu->showCreditScreen());
     }
 
     void infoPanelAndListButtons()

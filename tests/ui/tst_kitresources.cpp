@@ -1,10 +1,17 @@
+#include "game/ScreenTaps.h"
+#include "match/GameCenterManager.h"
 #include "platform/Scheduler.h"
+#include "platform/SettingsStore.h"
+#include "services/language/AppLanguageManager.h"
+#include "services/language/Localized.h"
 #include "ui/AnimationInfo.h"
 #include "ui/Fonts.h"
+#include "ui/KitRules.h"
 #include "ui/ResourceFileCache.h"
 
 #include <QColor>
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QJsonArray>
@@ -300,7 +307,9 @@ private slots:
         QCOMPARE(outlined->implicitHeight(), 32.0);
     }
 
-    void toggleReactsToTrackNotLabel()
+    // Label and track are one switch: a tap on either toggles it; the knob then stands out on
+    // its track both ways.
+    void toggleReactsToItsLabelAndTrack()
     {
         QQmlEngine engine;
         QQuickWindow window;
@@ -312,12 +321,90 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *label = toggle->childItems().at(0)->childItems().at(0);
         auto *track = toggle->property("track").value<QQuickItem *>();
-        QTest::mouseClick(&window, Qt::LeftButton, {},
-            label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
-        QVERIFY(!toggle->property("checked").toBool());
-        QTest::mouseClick(&window, Qt::LeftButton, {},
-            track->mapToScene(QPointF(track->width() / 2, track->height() / 2)).toPoint());
+        const auto tap = [&](QQuickItem *item) {
+            QTest::mouseClick(&window, Qt::LeftButton, {},
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        tap(label);
         QVERIFY(toggle->property("checked").toBool());
+        tap(track);
+        QVERIFY(!toggle->property("checked").toBool());
+        tap(label);
+        QVERIFY(toggle->property("checked").toBool());
+    }
+
+    // The knob against its track, either way: the off knob is as easy to see as the on knob.
+    void toggleKnobStandsOutWhenOff()
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> toggle(create<QQuickItem>(engine, "CustomToggleView { }"));
+        auto *track = toggle->property("track").value<QQuickItem *>();
+        auto *knob = toggle->property("knob").value<QQuickItem *>();
+        const auto lightness = [](const QVariant &colour) { return colour.value<QColor>().lightnessF(); };
+        const double trackLight = lightness(track->property("color"));
+        const double offKnob = lightness(knob->property("color"));
+        QVERIFY2(offKnob - trackLight > 0.45, qPrintable(QString::number(offKnob - trackLight)));
+    }
+
+    // Under a finger every kit button shrinks a little and its face darkens; both go once the
+    // finger lifts. Waiting for its task, a capsule is greyed yet still drawn and outlined.
+    void kitButtonsAnswerAPress_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::newRow("ButtonView") << "ButtonView { text: \"GO\"; size: 20 }";
+        QTest::newRow("BraskButtonView") << "BraskButtonView { text: \"GO\" }";
+        QTest::newRow("card button") << "CardButton { imageName: \"iconResume\" }";
+
+    }
+    void kitButtonsAnswerAPress()
+    {
+        QFETCH(QString, qml);
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(300, 120);
+        std::unique_ptr<QQuickItem> button(create<QQuickItem>(engine, qml));
+        QVERIFY(button);
+        button->setParentItem(window.contentItem());
+        button->setSize(QSizeF(200, 50));
+        button->setPosition(QPointF(50, 35));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Inside the face, clear of its label or icon and of its gloss; read once the look has
+        // settled (its animations take a fifth of a second).
+        const QPoint face(75, 72);
+        const auto look = [&] { return QColor(window.grabWindow().pixel(face)); };
+        const QColor up = look();
+        button->setProperty("pressed", true);
+        QTRY_VERIFY(button->scale() < 0.95);
+        QTRY_VERIFY2(look().lightnessF() < up.lightnessF() - 0.08, qPrintable(up.name() + " -> " + look().name()));
+        button->setProperty("pressed", false);
+        QTRY_COMPARE(button->scale(), 1.0);
+        QTRY_COMPARE(look(), up);
+    }
+
+    void unavailableCapsuleIsGreyedYetDrawn()
+    {
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.setColor(QColor(0x14, 0x0b, 0x33));
+        window.resize(300, 200);
+        std::unique_ptr<QQuickItem> ready(create<QQuickItem>(engine, "ButtonView { x: 50; y: 20; width: 200; height: 50 }"));
+        std::unique_ptr<QQuickItem> waiting(
+            create<QQuickItem>(engine, "ButtonView { x: 50; y: 110; width: 200; height: 50; available: false }"));
+        ready->setParentItem(window.contentItem());
+        waiting->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = window.grabWindow();
+        const QColor readyFace(drawn.pixel(75, 57));
+        const QColor waitingFace(drawn.pixel(75, 147));
+        const QColor background(drawn.pixel(10, 147));
+        // Greyed: far less colourful than the ready face, yet clearly lighter than the night behind.
+        QVERIFY2(waitingFace.hsvSaturationF() < readyFace.hsvSaturationF() * 0.6, qPrintable(waitingFace.name()));
+        QVERIFY2(waitingFace.lightnessF() - background.lightnessF() > 0.25, qPrintable(waitingFace.name()));
+        // Still outlined: the black ring just outside the face's left end.
+        QVERIFY2(QColor(drawn.pixel(48, 135)).lightnessF() < 0.1, qPrintable(QColor(drawn.pixel(48, 135)).name()));
     }
 
     void scrollPositionIsWrittenBackAndOutsideTargetsMoveLater()

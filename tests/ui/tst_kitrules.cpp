@@ -176,27 +176,25 @@ private slots:
         QVERIFY2(qAbs((1 - through) - stacked) < 1e-9, qPrintable(QString::number(1 - through)));
     }
 
-    void toggleTrackTapMovesKnobTwentyFourPoints()
+    void toggleTapMovesKnobTwentyFourPoints()
     {
         ToggleSwitch toggle;
         QSignalSpy toggled(&toggle, &ToggleSwitch::toggled);
         const double off = toggle.knobOffset();
-        toggle.tapTrack();
+        toggle.tap();
         QVERIFY(toggle.checked());
         QCOMPARE(toggle.knobOffset() - off, 24.0);
         QCOMPARE(toggled.count(), 1);
         QCOMPARE(toggled.at(0).at(0).toBool(), true);
-        toggle.tapTrack();
+        toggle.tap();
         QVERIFY(!toggle.checked());
         QCOMPARE(toggle.knobOffset(), off);
     }
 
-    void toggleLabelAndOwnerWritesDoNotEmitToggled()
+    void toggleOwnerWritesDoNotEmitToggled()
     {
         ToggleSwitch toggle;
         QSignalSpy toggled(&toggle, &ToggleSwitch::toggled);
-        toggle.tapLabel();
-        QVERIFY(!toggle.checked());
         toggle.setChecked(true);
         QCOMPARE(toggled.count(), 0);
     }

@@ -1,7 +1,7 @@
 // gameshots OUTPUT_DIR [--languages en,de,zh-Hans] [--frames]: the game screen at 390x844 and
 // 375x667 in its main moments: the countdown, a selection with its marks, a conversion in
-// mid-animation, games in progress on 4x3, 8x5 and 9x6 boards, the pause card of a level and of an
-// online game, the result cards (won, lost, drawn, online) and the disconnect alert, once per
+// mid-animation, games in progress on 4x3, 8x5 and 9x6 boards, the pause card of a level (also with
+// its sound switched off) and of an online game, the result cards (won, lost, drawn, online) and the disconnect alert, once per
 // language given (English without the option). The game runs on a fake clock; only the drawing is
 // given real time to settle.
 #include "game/QuietFeedback.h"
@@ -108,6 +108,11 @@ void playing(FakeScheduler &clock, QSize size, const QString &suffix)
     screen->game->togglePause();
     settle(900);
     shoot(*screen, QStringLiteral("pause_level") + suffix);
+    // The sound switched off by a tap on its word, then on again for the scenes that follow.
+    screen->tap(QStringLiteral("soundSwitchLabel"));
+    settle(700);
+    shoot(*screen, QStringLiteral("pause_level_sound_off") + suffix);
+    screen->tap(QStringLiteral("soundSwitchLabel"));
 }
 
 void onlinePause(FakeScheduler &clock, QSize size, const QString &suffix)
