@@ -50,7 +50,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: screen.tutorialTitle
+            text: KitRules.withoutLoneLastCharacter(screen.tutorialTitle)
             color: "white"
             font.family: "OrvaniteRegular"
             font.pixelSize: 28
@@ -60,7 +60,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: screen.tutorialSubtitle
+            text: KitRules.withoutLoneLastCharacter(screen.tutorialSubtitle)
             color: Colors.named(screen.stepColorName)
             font.family: "OrvaniteRegular"
             font.pixelSize: 24

@@ -1,7 +1,28 @@
 #include "ui/Fonts.h"
 
+#include "services/language/AppLanguageManager.h"
+
 #include <QFont>
 #include <QFontDatabase>
+
+namespace {
+
+const char *const bundledFamilies[] = { fonts::display, fonts::countdown, fonts::speechBubble };
+
+// Without a substitute Qt picks any font with Han glyphs, often a Japanese cut; the Simplified
+// Chinese one keeps the shapes Chinese readers expect. It draws what the bundled Han face lacks
+// (a player's name), in the regular weight the system has.
+const QStringList systemHan = { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC") };
+
+void fallBackTo(const QStringList &families)
+{
+    for (const char *family : bundledFamilies) {
+        QFont::removeSubstitutions(QString::fromUtf8(family));
+        QFont::insertSubstitutions(QString::fromUtf8(family), families);
+    }
+}
+
+} // namespace
 
 QStringList registerApplicationFonts()
 {
@@ -14,11 +35,21 @@ QStringList registerApplicationFonts()
             if (id >= 0)
                 registered += QFontDatabase::applicationFontFamilies(id);
         }
-        // Without a substitute Qt picks any font with Han glyphs, often a Japanese cut; the
-        // Simplified Chinese one keeps the shapes Chinese readers expect.
-        const QStringList cjk = { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC") };
-        for (const char *family : { fonts::display, fonts::countdown, fonts::speechBubble })
-            QFont::insertSubstitutions(QString::fromUtf8(family), cjk);
+        fallBackTo(systemHan);
+        AppLanguageManager::setLanguagePreparer([](const QString &language) { prepareFontsFor(language); });
     }
     return registered;
+}
+
+bool prepareFontsFor(const QString &language)
+{
+    static bool added = false;
+    if (added || !language.startsWith(QLatin1String("zh")))
+        return added;
+    // The substitutes first: adding the face then clears Qt's caches of fonts and fallbacks.
+    fallBackTo(QStringList { QString::fromUtf8(fonts::han) } + systemHan);
+    added = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OrvaniteHan.otf")) >= 0;
+    if (!added)
+        fallBackTo(systemHan);
+    return added;
 }

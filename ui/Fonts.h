@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The families of the bundled fonts, as screens name them.
@@ -7,9 +8,18 @@ namespace fonts {
 inline constexpr const char *display = "OrvaniteRegular";
 inline constexpr const char *countdown = "Tricky Jimmy";
 inline constexpr const char *speechBubble = "Zebrin -Speech Bubble";
+// The heavy Han face that Chinese text in the three fonts above is drawn in: the weight of the
+// display font, cut to the characters of the Chinese texts.
+inline constexpr const char *han = "Orvanite Han";
 } // namespace fonts
 
 // Adds the bundled fonts to the application's font database and lets text in scripts they lack
-// (Simplified Chinese) fall back to the system's CJK font. Safe to call more than once. Returns the
+// (Simplified Chinese) fall back to a CJK font, and has every language manager prepare the fonts
+// of the languages it takes up (prepareFontsFor). Safe to call more than once. Returns the
 // families that are available afterwards.
 QStringList registerApplicationFonts();
+
+// The first time a Chinese language is taken up, adds the heavy Han face and puts it first among
+// the fallbacks of the bundled fonts; other languages add nothing, so the face costs no memory in
+// them. True when the Han face is in use afterwards.
+bool prepareFontsFor(const QString &language);

@@ -2,6 +2,16 @@
 
 #include "platform/SettingsStore.h"
 
+namespace {
+AppLanguageManager::LanguagePreparer preparer = nullptr;
+
+void prepare(const QString &code)
+{
+    if (preparer)
+        preparer(code);
+}
+} // namespace
+
 AppLanguageManager::AppLanguageManager(QObject *parent)
     : QObject(parent)
     , m_currentLanguage(QString::fromLatin1(defaultLanguage))
@@ -10,12 +20,19 @@ AppLanguageManager::AppLanguageManager(QObject *parent)
     const auto &store = SettingsStore::shared();
     if (store.contains(QString::fromLatin1(storeKey)))
         m_currentLanguage = store.stringValue(QString::fromLatin1(storeKey));
+    prepare(m_currentLanguage);
+}
+
+void AppLanguageManager::setLanguagePreparer(LanguagePreparer prepare)
+{
+    preparer = prepare;
 }
 
 void AppLanguageManager::setLanguage(const QString &code)
 {
     SettingsStore::shared().setString(QString::fromLatin1(storeKey), code);
     m_currentLanguage = code;
+    prepare(code);
     emit currentLanguageChanged();
     m_id = QUuid::createUuid();
     emit idChanged();

@@ -40,6 +40,12 @@ public:
     // not offered counts as the first.
     Q_INVOKABLE static QString nextLanguage(const QString &code);
 
+    // Told of each language a manager takes up, the stored one when the manager is made and every
+    // later choice, before the change is published: the view kit adds the fonts of a script only
+    // once a language needs them. One at a time; none by default.
+    using LanguagePreparer = void (*)(const QString &code);
+    static void setLanguagePreparer(LanguagePreparer prepare);
+
     // The text of `key` in the current language, for C++ callers.
     QString text(const QString &key) const { return ::localized(key, m_currentLanguage); }
     // The lookup for QML; passing `currentLanguage` makes the binding follow language changes:

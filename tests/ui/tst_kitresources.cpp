@@ -235,21 +235,103 @@ private slots:
         QVERIFY(QFontInfo(font).exactMatch());
     }
 
-    void chineseTextFallsBackToACjkFont()
+    // Chinese in the display style: a CJK face of the system while no Chinese has shown, so the
+    // heavy Han face costs nothing in other languages; the heavy Han face from the moment a
+    // language manager takes up Chinese.
+    void chineseTextTakesTheHanFaceOnceChineseShows()
     {
+        const auto faces = [] {
+            QFont font(QString::fromUtf8(fonts::display));
+            font.setPixelSize(24);
+            QTextLayout layout(QString::fromUtf8("设置音乐"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QStringList found;
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                if (!run.glyphIndexes().contains(0))
+                    found << run.rawFont().familyName();
+            }
+            return found;
+        };
+        QVERIFY(!QFontDatabase::families().contains(QString::fromUtf8(fonts::han)));
+        QVERIFY2(faces().filter("CJK").size() == 1, qPrintable(faces().join(", ")));
+
+        QTemporaryDir dir;
+        SettingsStore::useFile(dir.filePath("settings.ini"));
+        AppLanguageManager language;
+        language.setLanguage("de");
+        QVERIFY(!QFontDatabase::families().contains(QString::fromUtf8(fonts::han)));
+        language.setLanguage("zh-Hans");
+        SettingsStore::useFile({});
+        QVERIFY(QFontDatabase::families().contains(QString::fromUtf8(fonts::han)));
+        QCOMPARE(faces(), QStringList { QString::fromUtf8(fonts::han) });
+    }
+
+    // The Han face is cut to the Chinese texts: each of their characters must be in it (else it
+    // falls back to a thin face). After a change of the Chinese table, tools/fonts/make_fonts.py
+    // cuts the face again.
+    void theHanFaceHoldsEveryCharacterOfTheChineseTexts()
+    {
+        QFile file(":/fonts/OrvaniteHan.otf");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRawFont face(file.readAll(), 24);
+        QVERIFY(face.isValid());
+        QFile keys(QStringLiteral(VELLMOOR_SOURCE_DIR "/resources/localization/keys.txt"));
+        QVERIFY(keys.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString missing;
+        int checked = 0;
+        for (const QString &line : QString::fromUtf8(keys.readAll()).split('\n')) {
+            const QString key = line.section('#', 0, 0).trimmed();
+            if (key.isEmpty())
+                continue;
+            for (const QChar c : localized(key, "zh-Hans")) {
+                if (c.unicode() < 0x2000 || missing.contains(c))
+                    continue;
+                ++checked;
+                if (!face.supportsCharacter(c))
+                    missing += c;
+            }
+        }
+        QVERIFY(checked > 100);
+        QVERIFY2(missing.isEmpty(), qPrintable("not in the Han face: " + missing));
+    }
+
+    // Wrapped at any width, a Chinese text whose last line would hold one character alone holds two.
+    void wrappedChineseKeepsNoCharacterAlone()
+    {
+        prepareFontsFor("zh-Hans");
         QFont font(QString::fromUtf8(fonts::display));
         font.setPixelSize(24);
-        QTextLayout layout(QString::fromUtf8("设置 音乐"), font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        bool hanDrawn = false;
-        for (const QGlyphRun &run : layout.glyphRuns()) {
-            const bool cjk = run.rawFont().familyName().contains("CJK");
-            const bool allFound = !run.glyphIndexes().contains(0);
-            hanDrawn = hanDrawn || (cjk && allFound);
+        const auto lastLineLength = [&](const QString &text, qreal width) {
+            QTextLayout layout(text, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line;
+            qsizetype length = 0;
+            while ((line = layout.createLine()).isValid()) {
+                line.setLineWidth(width);
+                length = line.textLength();
+            }
+            layout.endLayout();
+            // Characters, not the punctuation that follows them.
+            qsizetype characters = 0;
+            for (const QChar c : QStringView(text).right(length))
+                characters += c.isLetter() ? 1 : 0;
+            return characters;
+        };
+        const QString text = localized("TUTORIAL_CONVERTPIECE", "zh-Hans");
+        int widowsSeen = 0;
+        for (int width = 60; width <= 400; ++width) {
+            if (lastLineLength(text, width) != 1)
+                continue;
+            ++widowsSeen;
+            QVERIFY2(lastLineLength(KitRules::withoutLoneLastCharacter(text), width) >= 2,
+                qPrintable(QString::number(width)));
         }
-        QVERIFY(hanDrawn);
+        QVERIFY(widowsSeen > 0);
     }
 
     void componentsInstantiateWithoutWarnings_data()

@@ -1,17 +1,25 @@
 #!/usr/bin/python3
 """Copies the game's three fonts from Debian's font packages into resources/fonts under the family
-names the screens use, with each font's licence beside it.
+names the screens use, with each font's licence beside it, and cuts the heavy Han face that Chinese
+text in those fonts falls back to.
 
 The families are renamed inside the files (not only aliased at run time) so that every consumer,
 Qt's font database included, sees exactly one family per file. The OFL also asks modified copies to
-drop the original name. Needs the packages fonts-comfortaa, fonts-cabinsketch, fonts-comic-neue and
-python3-fonttools (all in scripts/packages.txt); run it with
+drop the original name. Needs the packages fonts-comfortaa, fonts-cabinsketch, fonts-comic-neue,
+fonts-noto-cjk and python3-fonttools (all in scripts/packages.txt); run it with
 Debian's /usr/bin/python3, which sees that package.
+
+The Han face is the Simplified Chinese cut of Noto Sans CJK Bold, the weight of the display font,
+kept to the characters of the Chinese string table (the whole face is 20 MB; this is a few hundred
+glyphs). Run the script again after the Chinese table gains a character: the kit's tests name any
+character the face lacks.
 """
 
 import pathlib
+import re
 import shutil
 
+from fontTools import subset
 from fontTools.ttLib import TTFont
 
 FONTS = [
@@ -23,6 +31,11 @@ FONTS = [
     ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
      "/usr/share/doc/fonts-comic-neue/copyright", "Zebrin -Speech Bubble", "ZebrinSpeechBubble.otf"),
 ]
+
+HAN = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK SC",
+       "/usr/share/doc/fonts-noto-cjk/copyright", "Orvanite Han", "OrvaniteHan.otf")
+# Punctuation a translator may reach for beyond what the table holds today.
+HAN_PUNCTUATION = "，。、！？：；…—·“”‘’（）《》「」"
 
 
 def rename(font, family):
@@ -48,12 +61,37 @@ def rename(font, family):
         top.Weight = "Regular"
 
 
+def chinese_characters(root):
+    table = (root / "resources" / "localization" / "zh-Hans.lproj" / "Localizable.ts").read_text(encoding="utf-8")
+    texts = re.findall(r"<translation[^>]*>(.*?)</translation>", table, re.S)
+    # Latin letters and digits come from the display font itself.
+    return sorted({ch for ch in "".join(texts) + HAN_PUNCTUATION if ord(ch) >= 0x2000})
+
+
+def han_face(root):
+    collection, cut, licence, family, target = HAN
+    number = 0
+    while True:
+        font = TTFont(collection, fontNumber=number, lazy=False)
+        if font["name"].getDebugName(1) == cut:
+            break
+        number += 1
+    options = subset.Options()
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    cutter = subset.Subsetter(options)
+    cutter.populate(text="".join(chinese_characters(root)))
+    cutter.subset(font)
+    return font, licence, family, target
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parents[2]
     out = root / "resources" / "fonts"
     out.mkdir(parents=True, exist_ok=True)
-    for source, licence, family, target in FONTS:
-        font = TTFont(source)
+    fonts = [(TTFont(source), licence, family, target) for source, licence, family, target in FONTS]
+    for font, licence, family, target in fonts + [han_face(root)]:
         rename(font, family)
         font.save(out / target)
         shutil.copyfile(licence, out / (pathlib.Path(target).stem + "-LICENSE.txt"))

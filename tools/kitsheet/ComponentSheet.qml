@@ -5,7 +5,7 @@ import Vellmoor
 Rectangle {
     id: sheet
     width: 900
-    height: 1000
+    height: 1240
     gradient: Gradient {
         GradientStop { position: 0; color: Colors.dusk }
         GradientStop { position: 1; color: Colors.nightDeep }
@@ -21,12 +21,12 @@ Rectangle {
         y: 24
         spacing: 22
 
-        Caption { text: "TextView 36 / two lines / Chinese fallback · BraskTextView (left-aligned lines)" }
+        Caption { text: "TextView 36 / two lines / Chinese in the heavy Han face · BraskTextView (left-aligned lines)" }
         Row {
             spacing: 34
             TextView { text: "VELLMOOR"; size: 36 }
             TextView { text: "ONLINE\nBATTLE"; size: 26 }
-            TextView { text: "设置 音乐"; size: 28 }
+            TextView { text: "在线对战\n人机对战"; size: 28 }
             BraskTextView { text: "VERSUS\nAI" }
         }
 
@@ -37,6 +37,34 @@ Rectangle {
             ButtonView { width: 140; height: 56 }
             ButtonView { width: 160; height: 130; size: 22; text: "TALL" }
             BraskButtonView { width: 220; height: 48; text: "VERSUS AI" }
+        }
+
+        Caption { text: "Under a finger (pressed) · BraskButtonView pressed · waiting for its task (available: false)" }
+        Row {
+            spacing: 34
+            ButtonView { width: 220; height: 56; size: 24; text: "PLAY"; pressed: true }
+            BraskButtonView { width: 220; height: 48; text: "VERSUS AI"; pressed: true }
+            ButtonView { width: 200; height: 50; size: 24; text: "NEXT"; available: false }
+        }
+
+        Caption { text: "NEXT in the six languages: ready · waiting" }
+        Row {
+            spacing: 12
+            Repeater {
+                model: ["en", "tr", "de", "fr", "es", "zh-Hans"]
+                Column {
+                    required property string modelData
+                    spacing: 16
+                    ButtonView { width: 136; height: 46; size: 20; text: Localizer.text("NEXT", parent.modelData) }
+                    ButtonView {
+                        width: 136
+                        height: 46
+                        size: 20
+                        text: Localizer.text("NEXT", parent.modelData)
+                        available: false
+                    }
+                }
+            }
         }
 
         Caption { text: "StrokeModifer size 0 · size 3 · size 6 (white outline)" }
@@ -68,7 +96,7 @@ Rectangle {
             }
         }
 
-        Caption { text: "CustomToggleView off · on, with labels · on the pause card's settings panel, without" }
+        Caption { text: "CustomToggleView off · on, its label part of the switch · the pause card's settings lines" }
         Row {
             spacing: 60
             CustomToggleView {
@@ -86,26 +114,37 @@ Rectangle {
                 height: 89
                 radius: 14
                 color: Colors.named("AnotherPause")
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 12
-                    Column {
-                        spacing: 5
-                        Repeater {
-                            model: ["Note", "iconSound"]
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 5
+                    Repeater {
+                        model: [{ "icon": "Note", "label": "Music", "on": true },
+                                { "icon": "iconSound", "label": "Sound", "on": false }]
+                        CustomToggleView {
+                            id: line
+                            required property var modelData
+                            width: parent.width
+                            height: 30
+                            checked: modelData.on
                             Image {
-                                required property string modelData
-                                width: 32
-                                height: 32
-                                fillMode: Image.Pad
-                                source: Assets.image(modelData)
+                                id: lineIcon
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 28
+                                height: 28
+                                sourceSize: Qt.size(56, 56)
+                                source: Assets.image(line.modelData.icon)
+                            }
+                            Text {
+                                anchors.left: lineIcon.right
+                                anchors.leftMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: line.modelData.label
+                                font.family: "OrvaniteRegular"
+                                font.pixelSize: 24
+                                color: Colors.cardText
                             }
                         }
-                    }
-                    Column {
-                        spacing: 5
-                        CustomToggleView { checked: true }
-                        CustomToggleView { checked: false }
                     }
                 }
             }

@@ -44,6 +44,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     registerApplicationFonts();
+    // The sheet shows Chinese in the display style.
+    prepareFontsFor(QStringLiteral("zh-Hans"));
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
     QDir().mkpath(out.absolutePath());
     bool ok = render(QStringLiteral("AnimationSheet.qml"), out.filePath(QStringLiteral("animations.png")));

@@ -9,8 +9,10 @@
 // is also measured drawn with OpenGL and the application reported against it too.
 //
 //   startupmeter [--rounds N] [--games N] [--level N] [--settle MS] [--top N] [--software]
-//                [--app PATH] [--floor PATH]
+//                [--language CODE] [--app PATH] [--floor PATH]
 //
+// --language starts the application in that language (written as its stored choice), e.g. zh-Hans,
+// whose texts need a font of their own.
 // Every round measures the floor and the application's start and first game; the first round also
 // plays the series of --games games. Figures are medians over the rounds. It reports; it never fails
 // on a figure (exit status 0 unless a process could not be measured).
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +41,7 @@ struct Options
     int settleMs = 1500;
     int top = 8;
     bool software = false;
+    QString language;
     QString app;
     QString floor;
 };
@@ -219,6 +223,12 @@ std::optional<Round> measureRound(const Options &options, int index, const QStri
         }
     }
     const QString settings = QDir(folder).filePath(QStringLiteral("round%1.ini").arg(index));
+    if (!options.language.isEmpty()) {
+        QFile file(settings);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return std::nullopt;
+        file.write("[General]\nAppLanguage=" + options.language.toUtf8() + "\n");
+    }
     Child app(options.app, childEnvironment(options, settings));
     const auto frame = app.waitFor("frame");
     const auto complete = frame ? app.waitFor("complete") : std::nullopt;
@@ -354,6 +364,8 @@ std::optional<Options> parse(const QStringList &arguments)
             ok = number(options.top) && options.top >= 0;
         else if (name == QLatin1String("--software"))
             options.software = true;
+        else if (name == QLatin1String("--language") && hasValue)
+            options.language = arguments[++i];
         else if (name == QLatin1String("--app") && hasValue)
             options.app = arguments[++i];
         else if (name == QLatin1String("--floor") && hasValue)
