@@ -185,11 +185,19 @@ Item {
         text: screen.guideText
         buttonText: screen.continueText
         lastStep: root.lastStep
+        boardTop: boardArea.y + board.y
+        boardBottom: boardArea.y + board.y + board.height
+        // The header's place; on small phones, where the header stands beside the close button,
+        // right of that button while it shows.
+        panelTop: root.compact ? 8 : header.y - 8
+        panelLeft: root.compact && closeButton.visible ? closeButton.x + closeButton.width + 8 : 10
+        buttonCentreY: nextButton.y + nextButton.height / 2
         onContinued: root.lastStep ? screen.guideContinue() : screen.toggleGuide()
     }
 
     // 4. Back to the menu, once the tutorial has been finished before.
     Image {
+        id: closeButton
         objectName: "closeButton"
         visible: screen.tutorialDone
         x: root.width * 0.06

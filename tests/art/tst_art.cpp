@@ -167,6 +167,34 @@ private slots:
         QVERIFY(qAlpha(image.pixel(120, 200)) > 0);
     }
 
+    // A figure drawn free on the screen keeps every solid stroke off its picture's edges: a hand or
+    // a hat that reached past the picture would be cut by a hard straight line.
+    void freeStandingFiguresAreNotCutByTheirPictureEdges_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"redTutorial"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void freeStandingFiguresAreNotCutByTheirPictureEdges() {
+        QFETCH(QString, name);
+        QSvgRenderer renderer(QStringLiteral(":/images/") + name + QStringLiteral(".svg"));
+        QVERIFY(renderer.isValid());
+        QImage image(renderer.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        // Soft glows may fade out across an edge; strokes and fills are far more opaque.
+        const int faint = 90;
+        for (int x = 0; x < image.width(); ++x) {
+            for (const int y : {0, image.height() - 1})
+                QVERIFY2(qAlpha(image.pixel(x, y)) < faint, qPrintable(QStringLiteral("drawn at %1, %2").arg(x).arg(y)));
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            for (const int x : {0, image.width() - 1})
+                QVERIFY2(qAlpha(image.pixel(x, y)) < faint, qPrintable(QStringLiteral("drawn at %1, %2").arg(x).arg(y)));
+        }
+    }
+
     void picturesStayWithinTheirBudget() {
         qint64 total = 0;
         for (const QString &file : bundledPictures())

@@ -4,12 +4,46 @@
 #include "app/navigation/Destination.h"
 #include "game/ScreenTaps.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/KitButtons.h"
 
+#include <QJSValue>
 #include <QTest>
 
 namespace {
 
 const QSize phone(390, 844);
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The guide now shown keeps the board in view: its words and title inside their panel, at a size
+// that reads, and neither the panel nor the hero nor the button over the board's cells.
+void guideClearOfTheBoard(TutorialDriver &tutorial, const QString &where)
+{
+    QQuickItem *panel = tutorial.item("guidePanel");
+    QQuickItem *words = tutorial.item("guideText");
+    QQuickItem *title = tutorial.item("guideTitle");
+    QVERIFY2(panel && words && title, qPrintable(where));
+    const QRectF board = sceneRect(tutorial.boardItem());
+    for (const char *name : { "guidePanel", "guideHero", "guideButton" })
+        QVERIFY2(!sceneRect(tutorial.item(name)).intersects(board), qPrintable(where + ": " + name + " over the board"));
+    const QRectF inside = sceneRect(panel);
+    for (QQuickItem *text : { title, words }) {
+        const QString name = where + ": " + text->objectName();
+        // What the text draws: its lines, centred across it, at its top or around its middle.
+        const QSizeF content(text->property("contentWidth").toDouble(), text->property("contentHeight").toDouble());
+        const bool middle = text->property("verticalAlignment").toInt() == Qt::AlignVCenter;
+        const QRectF drawn(QPointF((text->width() - content.width()) / 2,
+                               middle ? (text->height() - content.height()) / 2 : 0),
+            content);
+        QVERIFY2(inside.contains(text->mapRectToScene(drawn)), qPrintable(name + " outside its panel"));
+        QVERIFY2(!text->property("truncated").toBool(), qPrintable(name + " cut short"));
+    }
+    const int wordSize = words->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    QVERIFY2(wordSize >= 11, qPrintable(where + ": words at " + QString::number(wordSize)));
+}
 
 } // namespace
 
@@ -176,6 +210,113 @@ private slots:
         } else {
             QVERIFY(f.manager.path().isEmpty());
         }
+    }
+
+    // Every guide of the tutorial in every language at both phone sizes, the close button shown
+    // (a tutorial finished before) as well: the board stays in view between the guide's parts.
+    void guidesLeaveTheBoardInView_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("screenSize");
+        for (const QString &code : AppLanguageManager::availableLanguages())
+            for (const QSize size : { QSize(390, 844), QSize(375, 667) })
+                QTest::addRow("%s at %dx%d", qPrintable(code), size.width(), size.height()) << code << size;
+    }
+    void guidesLeaveTheBoardInView()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, screenSize);
+        TutorialFixture f;
+        SettingsStore::shared().setBool("tutorialDone", true);
+        SteppedAnimationDriver frames;
+        AppLanguageManager languages;
+        languages.setLanguage(language);
+        TutorialDriver tutorial(f.manager, screenSize, false, &languages);
+        QVERIFY2(tutorial.model, qPrintable(tutorial.errors()));
+        const auto guide = [&](const char *step) {
+            frames.step(600);
+            guideClearOfTheBoard(tutorial, step);
+        };
+        const auto nextGuide = [&](const char *step, Cell to) {
+            QVERIFY(tutorial.tap("guideButton"));
+            frames.step(600);
+            tutorial.play({ 3, 2 }, to);
+            f.clock->advance(0.5);
+            QVERIFY(tutorial.tap("nextButton"));
+            f.clock->advance(0.3);
+            guide(step);
+        };
+        guide("clone");
+        nextGuide("jump", { 2, 1 });
+        nextGuide("convert", { 1, 2 });
+        QVERIFY(tutorial.tap("guideButton"));
+        frames.step(600);
+        tutorial.play({ 3, 2 }, { 4, 2 });
+        f.clock->advance(0.5);
+        QVERIFY(tutorial.tap("nextButton"));
+        f.clock->advance(0.3);
+        frames.step(600);
+        tutorial.play({ 3, 1 }, { 2, 1 });
+        tutorial.play({ 2, 1 }, { 2, 2 });
+        f.clock->advance(0.75);
+        tutorial.play({ 2, 2 }, { 1, 2 });
+        guide("final");
+    }
+
+    // NEXT waits greyed while the step's task is open: drawn and outlined, its word readable,
+    // yet plainly not the bright button it becomes once the task is done.
+    void nextWaitsVisiblyUntilTheTaskIsDone()
+    {
+        TutorialFixture f;
+        SteppedAnimationDriver frames;
+        TutorialDriver tutorial(f.manager, phone, false);
+        QVERIFY2(tutorial.model, qPrintable(tutorial.errors()));
+        QVERIFY(tutorial.tap("guideButton"));
+        frames.step(600);
+        QQuickItem *next = tutorial.item("nextButton");
+        QVERIFY(next);
+        const QRect area = sceneRect(next).toAlignedRect();
+        // The face a quarter along the capsule, below its gloss; the outline just left of its end.
+        const QPoint face(area.left() + area.width() / 4, area.top() + area.height() * 3 / 4);
+        const QPoint outline(area.left() - 2, area.center().y());
+        const QPoint beside(area.left() - 30, area.center().y());
+        const QImage waiting = tutorial.view.grabWindow();
+        QVERIFY(!next->isEnabled());
+        tutorial.play({ 3, 2 }, { 2, 1 });
+        frames.step(600);
+        QVERIFY(next->isEnabled());
+        const QImage ready = tutorial.view.grabWindow();
+
+        const QColor waitingFace(waiting.pixel(face)), readyFace(ready.pixel(face));
+        QVERIFY2(waitingFace.hsvSaturationF() < readyFace.hsvSaturationF() * 0.6,
+            qPrintable(waitingFace.name() + " / " + readyFace.name()));
+        QVERIFY2(waitingFace.lightnessF() - QColor(waiting.pixel(beside)).lightnessF() > 0.2,
+            qPrintable(waitingFace.name() + " on " + QColor(waiting.pixel(beside)).name()));
+        QVERIFY2(QColor(waiting.pixel(outline)).lightnessF() < 0.1, "no outline");
+        // The word: its lightest pixel stands out of the greyed face.
+        double lightest = 0;
+        for (int x = area.left() + area.width() / 3; x < area.right() - area.width() / 3; ++x)
+            lightest = std::max(lightest, double(QColor(waiting.pixel(x, area.center().y())).lightnessF()));
+        QVERIFY2(lightest - waitingFace.lightnessF() > 0.2, qPrintable(QString::number(lightest)));
+    }
+
+    // The guide's button and NEXT are the kit's buttons, and answer a finger like them.
+    void buttonsAnswerAFinger()
+    {
+        TutorialFixture f;
+        SteppedAnimationDriver frames;
+        TutorialDriver tutorial(f.manager, phone, false);
+        QVERIFY2(tutorial.model, qPrintable(tutorial.errors()));
+        frames.step(600);
+        kitbuttons::allAnswerAFinger(tutorial.window, tutorial.item("tutorialGuide"), frames, 1);
+        QVERIFY(tutorial.item("tutorialGuide"));
+        QVERIFY(tutorial.tap("guideButton"));
+        frames.step(600);
+        // Waiting, NEXT takes no finger.
+        QCOMPARE(kitbuttons::shown(tutorial.root).size(), 0);
+        tutorial.play({ 3, 2 }, { 2, 1 });
+        kitbuttons::allAnswerAFinger(tutorial.window, tutorial.root, frames, 1);
+        QCOMPARE(tutorial.model->stepValue(), 0);
     }
 
     void theCloseButtonOnlyAfterTheTutorialWasFinished()

@@ -20,15 +20,19 @@ def tutorial_background():
     p.add(stars(p, rand, 0, 0, W, 400, 70, 1.6, sparkles=5))
     # High in the right corner, clear of the header and the close button.
     p.add(moon(p, 338, 74, 18, phase=0.4))
-    # A practice grove: arches of lanterns on both sides, soft grass below.
+    # A practice grove: arches of lanterns on both sides, soft grass below. The arches hang between
+    # the tutorial's header and its board (their highest point at y = 173, below the header's
+    # subtitle at every phone size), so no text runs across a wire.
     p.add(hills(p, W, 720, 40, "#2a1870", "#120a38", rand, bumps=3, height=H))
+    top, crest, end = 186, 150, 214
     for x, side in ((24, 1), (366, -1)):
-        p.add(rect(x - 7, 150, 14, 640, 5, fill="#2a1a4a", stroke=INK, width=3))
-        p.add(path("M%s 170 Q%s 120 %s 200" % (f(x), f(x + side * 80), f(x + side * 150)), stroke=INK, width=7))
-        p.add(path("M%s 170 Q%s 120 %s 200" % (f(x), f(x + side * 80), f(x + side * 150)), stroke="#4a3070", width=3))
+        arch = "M%s %s Q%s %s %s %s" % (f(x), top, f(x + side * 80), crest, f(x + side * 150), end)
+        p.add(rect(x - 7, top - 8, 14, 790 - (top - 8), 5, fill="#2a1a4a", stroke=INK, width=3))
+        p.add(path(arch, stroke=INK, width=7))
+        p.add(path(arch, stroke="#4a3070", width=3))
         for t in (0.35, 0.7, 1.0):
             lx = x + side * 150 * t
-            ly = 170 + (200 - 170) * t - 40 * math.sin(math.pi * t) * 0.8 + 14
+            ly = top + (end - top) * t - 40 * math.sin(math.pi * t) * 0.8 + 14
             p.add(glow(p, lx, ly + 10, 34, GOLD, 0.6))
             p.add(path("M%s %s L%s %s" % (f(lx), f(ly - 8), f(lx), f(ly)), stroke=INK, width=2))
             p.add(rect(lx - 7, ly, 14, 20, 6, fill=p.lin([(0, "#fff1b0"), (1, "#ffb347")], 0, ly, 0, ly + 20), stroke=INK, width=2.4))
@@ -41,8 +45,10 @@ def tutorial_background():
 
 @picture("redTutorial")
 def red_tutorial():
-    # The red guide: a gem folk in a starry teacher's hat, talking and pointing at the board.
-    p = Pic(160, 200, "rt")
+    # The red guide: a gem folk in a starry teacher's hat, talking and pointing at the board. The
+    # picture is wide enough for the pointing hand (it reaches x = 169.4) and reaches above the
+    # star on the hat (y = -1), so neither is cut by its edge.
+    p = Pic(174, 208, "rt", view=(0, -8, 174, 208))
     p.add(glow(p, 80, 120, 80, SIDES["red"]["glow"], 0.35))
     p.add(gem_folk(p, 78, 130, 104, "red", mood="talk", eyes="open", arms="point"))
     hat = [(44, 86), (80, 10), (116, 86)]

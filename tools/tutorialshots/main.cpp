@@ -1,7 +1,8 @@
-// tutorialshots OUTPUT_DIR: the tutorial at 390x844 and 375x667, in English and Chinese: each step
-// with its guide and without (a piece selected, its marks showing), a conversion in mid-animation,
-// the final guide, and the close button of a tutorial finished before. The steps run on a fake
-// clock; only the drawing is given real time to settle.
+// tutorialshots OUTPUT_DIR: the tutorial at 390x844 and 375x667, in each of the six languages: each
+// step with its guide and without (a piece selected, its marks showing), a conversion in
+// mid-animation, the final guide, and the close button of a tutorial finished before, with the
+// first guide and without. The steps run on a fake clock; only the drawing is given real time to
+// settle.
 #include "game/QuietFeedback.h"
 #include "menu/TutorialDriver.h"
 #include "platform/Scheduler.h"
@@ -109,11 +110,12 @@ void finishedBefore(QSize size, const QString &language)
     AppLanguageManager languages;
     languages.setLanguage(language);
     TutorialDriver tutorial(manager, size, false, &languages);
+    const QString suffix = QStringLiteral("-%1x%2-%3").arg(size.width()).arg(size.height()).arg(language);
     settle(800);
+    shoot(tutorial, "5-close-button-guide" + suffix);
     tutorial.tap(QStringLiteral("guideButton"));
     settle(700);
-    shoot(tutorial,
-        QStringLiteral("5-close-button-%1x%2-%3").arg(size.width()).arg(size.height()).arg(language));
+    shoot(tutorial, "5-close-button" + suffix);
     SettingsStore::shared().remove(QStringLiteral("tutorialDone"));
 }
 
@@ -133,7 +135,7 @@ int main(int argc, char *argv[])
     SettingsStore::useFile(settings.filePath(QStringLiteral("settings.ini")));
     QuietFeedback quiet;
     ScopedFakeScheduler clock;
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("zh-Hans") }) {
+    for (const QString &language : AppLanguageManager::availableLanguages()) {
         for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
             walkThrough(*clock, size, language);
             finishedBefore(size, language);
