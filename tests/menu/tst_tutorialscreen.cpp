@@ -28,12 +28,14 @@ void guideClearOfTheBoard(TutorialDriver &tutorial, const QString &where)
     QVERIFY2(panel && words && title, qPrintable(where));
     const QRectF board = sceneRect(tutorial.boardItem());
     for (const char *name : { "guidePanel", "guideHero", "guideButton" })
-        QVERIFY2(!sceneRect(tutorial.item(name)).intersects(board), qPrintable(where + ": " + name + " over the board"));
+        QVERIFY2(!sceneRect(tutorial.item(name)).intersects(board),
+            qPrintable(where + ": " + name + " over the board"));
     const QRectF inside = sceneRect(panel);
     for (QQuickItem *text : { title, words }) {
         const QString name = where + ": " + text->objectName();
         // What the text draws: its lines, centred across it, at its top or around its middle.
-        const QSizeF content(text->property("contentWidth").toDouble(), text->property("contentHeight").toDouble());
+        const QSizeF content(
+            text->property("contentWidth").toDouble(), text->property("contentHeight").toDouble());
         const bool middle = text->property("verticalAlignment").toInt() == Qt::AlignVCenter;
         const QRectF drawn(QPointF((text->width() - content.width()) / 2,
                                middle ? (text->height() - content.height()) / 2 : 0),

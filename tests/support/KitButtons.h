@@ -36,8 +36,9 @@ inline QList<QQuickItem *> shown(QQuickItem *from)
 // not run: the button looks pressed (shrunk) while the finger is on it and springs back once lifted.
 inline void answersAFinger(QQuickWindow *window, QQuickItem *button, SteppedAnimationDriver &frames)
 {
-    const QString name = button->objectName().isEmpty() ? QString::fromLatin1(button->metaObject()->className())
-                                                        : button->objectName();
+    const QString name = button->objectName().isEmpty()
+        ? QString::fromLatin1(button->metaObject()->className())
+        : button->objectName();
     const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
     QVERIFY2(!button->property("pressed").toBool(), qPrintable(name));
     QTest::mousePress(window, Qt::LeftButton, {}, centre);
@@ -53,7 +54,8 @@ inline void answersAFinger(QQuickWindow *window, QQuickItem *button, SteppedAnim
 }
 
 // Every kit button shown under `from` answers a finger, and there are `expected` of them.
-inline void allAnswerAFinger(QQuickWindow *window, QQuickItem *from, SteppedAnimationDriver &frames, int expected)
+inline void allAnswerAFinger(
+    QQuickWindow *window, QQuickItem *from, SteppedAnimationDriver &frames, int expected)
 {
     const QList<QQuickItem *> buttons = shown(from);
     QCOMPARE(buttons.size(), expected);

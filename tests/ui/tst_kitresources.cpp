@@ -1,5 +1,3 @@
-#include "game/ScreenTaps.h"
-#include "match/GameCenterManager.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
@@ -436,7 +434,6 @@ private slots:
         QTest::newRow("ButtonView") << "ButtonView { text: \"GO\"; size: 20 }";
         QTest::newRow("BraskButtonView") << "BraskButtonView { text: \"GO\" }";
         QTest::newRow("card button") << "CardButton { imageName: \"iconResume\" }";
-
     }
     void kitButtonsAnswerAPress()
     {
@@ -459,7 +456,8 @@ private slots:
         const QColor up = look();
         button->setProperty("pressed", true);
         QTRY_VERIFY(button->scale() < 0.95);
-        QTRY_VERIFY2(look().lightnessF() < up.lightnessF() - 0.08, qPrintable(up.name() + " -> " + look().name()));
+        QTRY_VERIFY2(
+            look().lightnessF() < up.lightnessF() - 0.08, qPrintable(up.name() + " -> " + look().name()));
         button->setProperty("pressed", false);
         QTRY_COMPARE(button->scale(), 1.0);
         QTRY_COMPARE(look(), up);
@@ -471,9 +469,10 @@ private slots:
         QQuickWindow window;
         window.setColor(QColor(0x14, 0x0b, 0x33));
         window.resize(300, 200);
-        std::unique_ptr<QQuickItem> ready(create<QQuickItem>(engine, "ButtonView { x: 50; y: 20; width: 200; height: 50 }"));
-        std::unique_ptr<QQuickItem> waiting(
-            create<QQuickItem>(engine, "ButtonView { x: 50; y: 110; width: 200; height: 50; available: false }"));
+        std::unique_ptr<QQuickItem> ready(
+            create<QQuickItem>(engine, "ButtonView { x: 50; y: 20; width: 200; height: 50 }"));
+        std::unique_ptr<QQuickItem> waiting(create<QQuickItem>(
+            engine, "ButtonView { x: 50; y: 110; width: 200; height: 50; available: false }"));
         ready->setParentItem(window.contentItem());
         waiting->setParentItem(window.contentItem());
         window.show();
@@ -483,10 +482,12 @@ private slots:
         const QColor waitingFace(drawn.pixel(75, 147));
         const QColor background(drawn.pixel(10, 147));
         // Greyed: far less colourful than the ready face, yet clearly lighter than the night behind.
-        QVERIFY2(waitingFace.hsvSaturationF() < readyFace.hsvSaturationF() * 0.6, qPrintable(waitingFace.name()));
+        QVERIFY2(
+            waitingFace.hsvSaturationF() < readyFace.hsvSaturationF() * 0.6, qPrintable(waitingFace.name()));
         QVERIFY2(waitingFace.lightnessF() - background.lightnessF() > 0.25, qPrintable(waitingFace.name()));
         // Still outlined: the black ring just outside the face's left end.
-        QVERIFY2(QColor(drawn.pixel(48, 135)).lightnessF() < 0.1, qPrintable(QColor(drawn.pixel(48, 135)).name()));
+        QVERIFY2(
+            QColor(drawn.pixel(48, 135)).lightnessF() < 0.1, qPrintable(QColor(drawn.pixel(48, 135)).name()));
     }
 
     void scrollPositionIsWrittenBackAndOutsideTargetsMoveLater()

@@ -186,10 +186,10 @@ private slots:
         QTest::newRow("Chinese sentence") << u"落在蓝色棋子旁边"_qs << u"落在蓝色棋子旁"_qs + wj + u"边"_qs;
         QTest::newRow("closing punctuation stays after the pair")
             << u"准备就绪！"_qs << u"准备就"_qs + wj + u"绪！"_qs;
-        QTest::newRow("every line of its own") << u"在线对战\n人机对战。"_qs
-                                               << u"在线对"_qs + wj + u"战\n人机对"_qs + wj + u"战。"_qs;
-        QTest::newRow("a Latin word at the end is whole already") << u"你复制了你的 Wyrl！"_qs
-                                                                  << u"你复制了你的 Wyrl！"_qs;
+        QTest::newRow("every line of its own")
+            << u"在线对战\n人机对战。"_qs << u"在线对"_qs + wj + u"战\n人机对"_qs + wj + u"战。"_qs;
+        QTest::newRow("a Latin word at the end is whole already")
+            << u"你复制了你的 Wyrl！"_qs << u"你复制了你的 Wyrl！"_qs;
         QTest::newRow("one character") << u"好"_qs << u"好"_qs;
         QTest::newRow("German") << u"Gut gemacht!"_qs << u"Gut gemacht!"_qs;
         QTest::newRow("empty") << QString() << QString();

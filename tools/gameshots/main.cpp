@@ -1,9 +1,9 @@
 // gameshots OUTPUT_DIR [--languages en,de,zh-Hans] [--frames]: the game screen at 390x844 and
 // 375x667 in its main moments: the countdown, a selection with its marks, a conversion in
 // mid-animation, games in progress on 4x3, 8x5 and 9x6 boards, the pause card of a level (also with
-// its sound switched off) and of an online game, the result cards (won, lost, drawn, online) and the disconnect alert, once per
-// language given (English without the option). The game runs on a fake clock; only the drawing is
-// given real time to settle.
+// its sound switched off) and of an online game, the result cards (won, lost, drawn, online) and the
+// disconnect alert, once per language given (English without the option). The game runs on a fake clock; only
+// the drawing is given real time to settle.
 #include "game/QuietFeedback.h"
 #include "game/ScreenDriver.h"
 #include "game/ScriptedLine.h"
