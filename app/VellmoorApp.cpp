@@ -3,6 +3,7 @@
 #include "hearts/HeartManager.h"
 #include "hearts/RewardedAdManager.h"
 #include "match/GameCenterManager.h"
+#include "platform/ApplicationActivity.h"
 #include "services/language/AppLanguageManager.h"
 
 #include <QQmlApplicationEngine>
@@ -48,6 +49,7 @@ bool VellmoorApp::launch(QQmlApplicationEngine &engine, const QUrl &root)
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first());
     if (!window)
         return false;
+    ApplicationActivity::shared().followWindow(window);
     runOnFirstAppearance(window);
     return true;
 }

@@ -9,10 +9,10 @@
 #include "game/ResultOverlay.h"
 #include "game/ScreenRules.h"
 #include "match/GameCenterManager.h"
+#include "platform/ApplicationActivity.h"
 #include "platform/SettingsStore.h"
 #include "services/sound/SoundManager.h"
 
-#include <QGuiApplication>
 
 GameController::GameController(QObject *parent)
     : QObject(parent)
@@ -261,12 +261,12 @@ void GameController::watchBackground(bool on)
     disconnect(m_backgroundWatch);
     if (!on)
         return;
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    // The match state's source, so that a screen and the match it plays in agree on when the
+    // application was put away.
+    ApplicationActivity *activity = m_manager ? m_manager->activity() : &ApplicationActivity::shared();
+    if (activity) {
         m_backgroundWatch = connect(
-            app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
-                    pauseForBackground();
-            });
+            activity, &ApplicationActivity::enteredBackground, this, &GameController::pauseForBackground);
     }
 }
 

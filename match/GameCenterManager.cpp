@@ -5,7 +5,6 @@
 #include "match/MessageIO.h"
 #include "platform/Console.h"
 
-#include <QGuiApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -16,18 +15,6 @@ namespace {
 constexpr int turnSeconds = 15;
 constexpr double backgroundSeconds = 3.0;
 constexpr double gameOverDelaySeconds = 1.0;
-
-// Whether the application counts as active for the background timer. On a desktop another window
-// taking the focus only makes the application inactive; the game is still on screen, and two copies
-// side by side must be able to play each other, so only hiding or suspending counts there.
-bool countsAsActive(Qt::ApplicationState state)
-{
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    return state == Qt::ApplicationActive;
-#else
-    return state == Qt::ApplicationActive || state == Qt::ApplicationInactive;
-#endif
-}
 
 template <typename T, typename Signal>
 void assign(GameCenterManager *object, T &field, const T &value, Signal changed)
@@ -55,10 +42,7 @@ GameCenterManager::GameCenterManager(CellState currentPlayer, QObject *parent)
     , m_rollPriority([] { return static_cast<qint64>(QRandomGenerator::system()->bounded(10000)) + 1; })
     , m_conversionFeedback(playConversionFeedback)
 {
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            &GameCenterManager::handleApplicationStateChanged);
-    }
+    setActivity(&ApplicationActivity::shared());
 }
 
 GameCenterManager::~GameCenterManager()
@@ -293,16 +277,17 @@ void GameCenterManager::tickTurnTimer(GameType type)
 
 // Background timer.
 
-void GameCenterManager::handleApplicationStateChanged(Qt::ApplicationState state)
+void GameCenterManager::setActivity(ApplicationActivity *activity)
 {
-    const bool active = countsAsActive(state);
-    if (active == m_applicationActive)
+    for (const auto &watch : std::as_const(m_activityWatches))
+        disconnect(watch);
+    m_activityWatches.clear();
+    m_activity = activity;
+    if (!activity)
         return;
-    m_applicationActive = active;
-    if (active)
-        appDidBecomeActive();
-    else
-        appWillResignActive();
+    m_activityWatches
+        << connect(activity, &ApplicationActivity::enteredBackground, this, &GameCenterManager::appWillResignActive)
+        << connect(activity, &ApplicationActivity::enteredForeground, this, &GameCenterManager::appDidBecomeActive);
 }
 
 void GameCenterManager::appWillResignActive()

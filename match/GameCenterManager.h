@@ -2,6 +2,7 @@
 
 #include "engine/Board.h"
 #include "match/ConvertedCell.h"
+#include "platform/ApplicationActivity.h"
 #include "platform/Scheduler.h"
 #include "platform/gameservice/GameService.h"
 #include "protocol/GameMessage.h"
@@ -148,9 +149,14 @@ public:
     void startTurnTimer(GameType type);
     void tickTurnTimer(GameType type);
 
-    // Application activity (from the application's state changes, or called directly); the background timer
-    // sends the background notice after 3 s away.
-    void handleApplicationStateChanged(Qt::ApplicationState state);
+    // Where this match state and the game screens playing in it learn that the application was put
+    // away or came back: the application's source unless another is set (several copies of the
+    // game inside one process).
+    ApplicationActivity *activity() const { return m_activity; }
+    void setActivity(ApplicationActivity *activity);
+
+    // The activity's changes (or called directly); the background timer sends the background notice
+    // after 3 s away.
     void appWillResignActive();
     void appDidBecomeActive();
     virtual void startBackgroundTimer();
@@ -256,7 +262,8 @@ private:
 
     // Counts match assignments, so work queued for an earlier match can tell it is stale.
     std::atomic<quint64> m_matchGeneration { 0 };
-    bool m_applicationActive = true;
+    QPointer<ApplicationActivity> m_activity;
+    QList<QMetaObject::Connection> m_activityWatches;
     std::function<qint64()> m_rollPriority;
     std::function<void()> m_conversionFeedback;
 };

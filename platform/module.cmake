@@ -1,4 +1,5 @@
 list(APPEND VELLMOOR_SOURCES
+  platform/ApplicationActivity.h platform/ApplicationActivity.cpp
   platform/Console.h platform/Console.cpp platform/ConsoleCapture.h
   platform/Scheduler.h platform/Scheduler.cpp
   platform/SettingsStore.h platform/SettingsStore.cpp

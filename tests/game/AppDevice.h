@@ -2,6 +2,7 @@
 
 #include "ScreenTaps.h"
 #include "match/GameCenterManager.h"
+#include "platform/ApplicationActivity.h"
 #include "support/InProcessGameService.h"
 
 #include <QQmlApplicationEngine>
@@ -9,7 +10,8 @@
 
 // One copy of the application inside the test process: its own game service on the shared in-process
 // hub, its own match state (signing in and matching with that service) and its real root window,
-// with the root navigation, the online entry and the matchmaker sheet.
+// with the root navigation, the online entry and the matchmaker sheet. Like the application, it is
+// put away and brought back by its own window.
 class AppDevice
 {
 public:
@@ -18,6 +20,7 @@ public:
     {
         manager.setGameService(&service);
         manager.setPriorityRoll([priority] { return priority; });
+        manager.setActivity(&activity);
     }
     ~AppDevice()
     {
@@ -42,6 +45,7 @@ public:
                                                 : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
+        activity.followWindow(window);
         navigation = window->findChild<QQuickItem *>(QStringLiteral("navigation"));
         return navigation != nullptr;
     }
@@ -68,6 +72,7 @@ public:
     }
 
     gameservice::InProcessGameService service;
+    ApplicationActivity activity;
     GameCenterManager manager { CellState::player1 };
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;

@@ -1,5 +1,6 @@
 #include "MatchFakes.h"
 #include "match/GameCenterManager.h"
+#include "platform/ApplicationActivity.h"
 #include "platform/ConsoleCapture.h"
 #include "platform/Scheduler.h"
 #include "protocol/MessageCodec.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(GameType)
+Q_DECLARE_METATYPE(ApplicationActivity::WindowFacts)
 
 class MatchTimersTest : public QObject
 {
@@ -114,14 +116,16 @@ private slots:
 
         ScopedFakeScheduler clock;
         GameCenterManager manager(CellState::player1);
+        ApplicationActivity activity;
+        manager.setActivity(&activity);
         auto match = std::make_shared<FakeMatch>();
         if (withMatch) {
             manager.setMatch(match);
             manager.setCurrentPlayer(CellState::player2);
         }
-        manager.handleApplicationStateChanged(Qt::ApplicationSuspended);
+        activity.setApplicationState(Qt::ApplicationSuspended);
         clock->advance(secondsAway);
-        manager.handleApplicationStateChanged(Qt::ApplicationActive);
+        activity.setApplicationState(Qt::ApplicationActive);
         clock->advance(10);
         QCOMPARE(match->sent.size(), notices);
         if (notices) {
@@ -148,25 +152,35 @@ private slots:
         QVERIFY(!manager.isBackgroundTimerPending());
     }
 
-    void onlyLeavingTheScreenCountsAsGoingAway_data()
+    // The main window put away and shown again, as the activity source reports it: the same timer
+    // as a suspended application, and focus going elsewhere is not away.
+    void windowPutAwayRunsTheBackgroundTimer_data()
     {
+        using Facts = ApplicationActivity::WindowFacts;
         QTest::addColumn<Qt::ApplicationState>("state");
+        QTest::addColumn<Facts>("window");
         QTest::addColumn<bool>("pending");
-        QTest::newRow("active") << Qt::ApplicationActive << false;
-        // On a desktop another window taking the focus leaves the game on screen.
-        QTest::newRow("inactive") << Qt::ApplicationInactive << false;
-        QTest::newRow("hidden") << Qt::ApplicationHidden << true;
-        QTest::newRow("suspended") << Qt::ApplicationSuspended << true;
+        QTest::newRow("on screen, focus elsewhere") << Qt::ApplicationInactive << Facts { true, false, true } << false;
+        QTest::newRow("minimised") << Qt::ApplicationInactive << Facts { true, true, false } << true;
+        QTest::newRow("hidden") << Qt::ApplicationInactive << Facts { false, false, false } << true;
+        QTest::newRow("unexposed") << Qt::ApplicationActive << Facts { true, false, false } << true;
     }
 
-    void onlyLeavingTheScreenCountsAsGoingAway()
+    void windowPutAwayRunsTheBackgroundTimer()
     {
         QFETCH(Qt::ApplicationState, state);
+        QFETCH(ApplicationActivity::WindowFacts, window);
         QFETCH(bool, pending);
         ScopedFakeScheduler clock;
         GameCenterManager manager(CellState::player1);
-        manager.handleApplicationStateChanged(state);
+        ApplicationActivity activity;
+        manager.setActivity(&activity);
+        activity.setWindowFacts(ApplicationActivity::WindowFacts { true, false, true });
+        activity.setApplicationState(state);
+        activity.setWindowFacts(window);
         QCOMPARE(manager.isBackgroundTimerPending(), pending);
+        activity.setWindowFacts(ApplicationActivity::WindowFacts { true, false, true });
+        QVERIFY(!manager.isBackgroundTimerPending());
     }
 
     void failedBackgroundSendPrintsItsLine()
