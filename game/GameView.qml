@@ -330,9 +330,10 @@ Item {
 
     // 12. The disconnect alert.
     DisconnectAlert {
+        objectName: "disconnectAlert"
         anchors.fill: parent
         z: 2
-        visible: game.showAlert
+        shown: game.showAlert
         onAccepted: game.acknowledgeDisconnect()
     }
 }

@@ -9,4 +9,4 @@ list(APPEND VELLMOOR_SOURCES
   match/GameCenterViewCoordinator.h match/GameCenterViewCoordinator.cpp
   match/MatchmakerStatus.h match/MatchmakerStatus.cpp
 )
-list(APPEND VELLMOOR_QML match/GameCenterView.qml)
+list(APPEND VELLMOOR_QML match/GameCenterView.qml match/InvitePrompt.qml)

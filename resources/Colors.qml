@@ -48,6 +48,8 @@ QtObject {
     // The switch's knob when off: pale, so it stands out on the dark track as clearly as the
     // mint knob does when on.
     readonly property color switchKnobOff: "#c4bde8"
+    // The screen behind a card or an alert.
+    readonly property color dimming: Qt.rgba(0, 0, 0, 0.65)
     // Soft shadows under cards and the heart badge.
     readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.45)
     readonly property color badgeShadow: Qt.rgba(0, 0, 0, 0.25)

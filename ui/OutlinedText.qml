@@ -3,7 +3,8 @@ import Vellmoor
 
 // White display-font text with a one-point black outline and two hard shadows: black 3 points down,
 // then the whole of it again in `secondShadowColor` 4 points down. Drawn as plain text items (each
-// shadow is the outlined text again in one colour), so no effect layer or shader is needed.
+// shadow is the outlined text again in one colour), so no effect layer or shader is needed. The
+// text is always plain: what a caller passes (a player's name too) is never read as markup.
 Item {
     id: root
 
@@ -12,10 +13,12 @@ Item {
     property color secondShadowColor: Colors.named("ShadowColor")
     property color color: Colors.letters
     property int alignment: Text.AlignHCenter
+    // Lines break to fit this width when it is greater than 0; otherwise the text keeps its lines.
+    property real wrapWidth: 0
 
     readonly property real padding: KitRules.strokePadding(1)
 
-    implicitWidth: face.implicitWidth + 2 * padding
+    implicitWidth: wrapWidth > 0 ? wrapWidth : face.implicitWidth + 2 * padding
     implicitHeight: face.implicitHeight + 2 * padding
 
     Repeater {
@@ -26,7 +29,10 @@ Item {
             required property var modelData
             x: face.x
             y: face.y + modelData.dy
+            width: face.width
             text: root.text
+            textFormat: Text.PlainText
+            wrapMode: face.wrapMode
             font: face.font
             horizontalAlignment: root.alignment
             color: modelData.tint
@@ -38,7 +44,10 @@ Item {
         id: face
         x: root.padding
         y: root.padding
+        width: root.wrapWidth > 0 ? root.wrapWidth - 2 * root.padding : implicitWidth
         text: root.text
+        textFormat: Text.PlainText
+        wrapMode: root.wrapWidth > 0 ? Text.WordWrap : Text.NoWrap
         font.family: "OrvaniteRegular"
         font.pixelSize: root.size
         horizontalAlignment: root.alignment

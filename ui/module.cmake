@@ -30,4 +30,6 @@ list(APPEND VELLMOOR_QML
   ui/VideoPlayerView.qml
   ui/IrisTransition.qml
   ui/DrawnImage.qml
+  ui/AlertView.qml
+  ui/AlertAction.qml
 )

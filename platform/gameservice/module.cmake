@@ -8,6 +8,5 @@ list(APPEND VELLMOOR_SOURCES
   platform/gameservice/WebSocketLink.h platform/gameservice/WebSocketLink.cpp
   platform/gameservice/InvitePromptModel.h platform/gameservice/InvitePromptModel.cpp
 )
-list(APPEND VELLMOOR_QML platform/gameservice/InvitePrompt.qml)
 # The client speaks the server's protocol through the protocol library only.
 list(APPEND VELLMOOR_LIBS vellmoor_protocol)

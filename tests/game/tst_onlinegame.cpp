@@ -162,6 +162,7 @@ private slots:
             QVERIFY(phones.until([&] { return Phones::isHome(phones.blue); }));
         }
         QVERIFY(phones.until([&] { return redScreen.game->showAlert(); }));
+        phones.frames.step(600); // the alert springs in
         QVERIFY(redScreen.item("alertOk"));
         QVERIFY(phones.red.manager.isMatched()); // until the player says OK
         QVERIFY(redScreen.tap("alertOk"));

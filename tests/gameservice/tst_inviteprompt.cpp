@@ -12,7 +12,61 @@
 
 using namespace gameservice;
 
-// The invitation prompt as a player sees it, answered by touch.
+namespace {
+
+// The prompt over a phone-sized view, following `service`.
+struct PromptView
+{
+    explicit PromptView(GameService *service)
+    {
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setColor(QColor("#2e6b4f"));
+        view.resize(390, 700);
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/match/InvitePrompt.qml")));
+        if (view.status() != QQuickView::Ready)
+            return;
+        model = view.rootObject()->property("model").value<InvitePromptModel *>();
+        model->setService(service);
+        view.show();
+        exposed = QTest::qWaitForWindowExposed(&view);
+    }
+
+    QQuickItem *item(const char *name) const
+    {
+        return view.rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    // Once the card has sprung in, where a finger can find its buttons.
+    bool settled() const { return item("alertCard")->scale() == 1.0; }
+
+    void tap(const char *name)
+    {
+        QQuickItem *target = item(name);
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    QQuickView view;
+    InvitePromptModel *model = nullptr;
+    bool exposed = false;
+};
+
+// The texts drawn under `item`.
+QList<QQuickItem *> texts(QQuickItem *item)
+{
+    QList<QQuickItem *> found;
+    if (item->inherits("QQuickText"))
+        found << item;
+    for (QQuickItem *child : item->childItems())
+        found << texts(child);
+    return found;
+}
+
+} // namespace
+
+// The invitation prompt as a player sees it, answered by touch. Its texts are the platform's, in
+// the system's language; the build runs it with English as that language.
 class InvitePromptTest : public QObject
 {
     Q_OBJECT
@@ -33,36 +87,56 @@ private slots:
         };
         QVERIFY(scenario::signInBoth(a, b, wait));
 
-        QQuickView view;
-        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setColor(QColor("#2e6b4f"));
-        view.resize(390, 700);
-        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/platform/gameservice/InvitePrompt.qml")));
-        QCOMPARE(view.status(), QQuickView::Ready);
-        auto *model = view.rootObject()->property("model").value<InvitePromptModel *>();
-        QVERIFY(model);
-        model->setService(&ada);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QVERIFY(!view.rootObject()->isVisible());
+        PromptView prompt(&ada);
+        QVERIFY(prompt.model);
+        QVERIFY(prompt.exposed);
+        QVERIFY(!prompt.view.rootObject()->isVisible());
 
         b.matchmaker = bob.makeMatchmaker(MatchRequest { 2, 2 });
         b.matchmaker->invitePlayer(QStringLiteral("Ada"));
-        QVERIFY(wait([&] { return model->isOpen(); }, 1));
-        auto *message = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("inviteMessage"));
-        QCOMPARE(message->property("text").toString(), QStringLiteral("Bob invites you to play"));
-        QTRY_COMPARE(view.rootObject()->opacity(), 1.0);
+        QVERIFY(wait([&] { return prompt.model->isOpen(); }, 1));
+        QVERIFY(prompt.view.rootObject()->isVisible());
+        QCOMPARE(prompt.item("alertTitle")->property("text").toString(), QStringLiteral("Bob invites you to play"));
+        QCOMPARE(prompt.item("acceptButton")->property("text").toString(), QStringLiteral("Accept"));
+        QTRY_VERIFY(prompt.settled());
         const QString png = qEnvironmentVariable("VELLMOOR_GRAB_DIR");
         if (!png.isEmpty())
-            view.grabWindow().save(png + QStringLiteral("/invite-prompt.png"));
+            prompt.view.grabWindow().save(png + QStringLiteral("/invite-prompt.png"));
 
-        auto *accept = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("acceptButton"));
-        QTest::mouseClick(&view, Qt::LeftButton, {},
-            accept->mapToScene(QPointF(accept->width() / 2, accept->height() / 2)).toPoint());
-        QVERIFY(!model->isOpen());
+        prompt.tap("acceptButton");
+        QVERIFY(!prompt.model->isOpen());
+        QVERIFY(!prompt.view.rootObject()->isVisible());
         QVERIFY(wait([&] { return !a.heard.accepted.isEmpty(); }, 1));
         QCOMPARE(a.heard.accepted.first().sender.displayName, QStringLiteral("Bob"));
+    }
+
+    // A name comes from another player: whatever it holds is drawn as written, never read as
+    // markup, by every text of the prompt.
+    void aNameIsDrawnAsWritten()
+    {
+        InProcessHub hub;
+        InProcessGameService ada { &hub, QStringLiteral("Ada") };
+        PromptView prompt(&ada);
+        QVERIFY(prompt.model);
+        const QString name = QStringLiteral("<a href=\"x\"><b>Eve</b></a>");
+        emit ada.inviteReceived(QStringLiteral("one"), name);
+        emit ada.inviteReceived(QStringLiteral("two"), QStringLiteral("Cy"));
+        QTRY_VERIFY(prompt.settled());
+
+        QCOMPARE(prompt.item("alertTitle")->property("text").toString(), name + QStringLiteral(" invites you to play"));
+        QCOMPARE(prompt.item("alertNote")->property("text").toString(), QStringLiteral("1 more waiting"));
+        const QList<QQuickItem *> drawn = texts(prompt.view.rootObject());
+        QVERIFY(!drawn.isEmpty());
+        for (QQuickItem *text : drawn) {
+            if (!text->isVisible())
+                continue;
+            QVERIFY2(text->property("textFormat").toInt() == Qt::PlainText,
+                qPrintable(text->property("text").toString()));
+        }
+
+        prompt.tap("declineButton");
+        QCOMPARE(prompt.model->senderName(), QStringLiteral("Cy"));
+        QVERIFY(!prompt.item("alertNote")->isVisible());
     }
 };
 
