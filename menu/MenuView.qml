@@ -362,58 +362,24 @@ Item {
             Component.onCompleted: setSource(Qt.resolvedUrl("InfoPanel.qml"), { "menu": menu, "view": root })
         }
 
-        // Reset confirmation, in the game's style.
-        Rectangle {
+        // Reset confirmation: the reset first, then CANCEL, the safe choice; the loud face marks the
+        // one that loses progress.
+        AlertView {
             objectName: "resetAlert"
             anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.6)
-            visible: menu.showResetGameAlert
-            MouseArea { anchors.fill: parent }
-            Rectangle {
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 48, 320)
-                height: alertColumn.height + 40
-                radius: 32
-                color: Colors.named("AnotherPause")
-                border.color: "black"
-                border.width: 4
-                Column {
-                    id: alertColumn
-                    anchors.centerIn: parent
-                    width: parent.width - 40
-                    spacing: 14
-                    TextView {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: root.text("YOU_SURE")
-                        size: 26
-                    }
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        text: root.text("LOSE_PROGRESS")
-                        color: "white"
-                        font.family: "OrvaniteRegular"
-                        font.pixelSize: 18
-                    }
-                    ButtonView {
-                        objectName: "resetConfirmButton"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 48
-                        size: 20
-                        text: root.text("RESET_GAME_2")
-                        MouseArea { anchors.fill: parent; onClicked: menu.resetProgress() }
-                    }
-                    BraskButtonView {
-                        objectName: "resetCancelButton"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        height: 48
-                        text: root.text("CANCEL")
-                        MouseArea { anchors.fill: parent; onClicked: menu.cancelReset() }
-                    }
-                }
+            shown: menu.showResetGameAlert
+            title: root.text("YOU_SURE")
+            message: root.text("LOSE_PROGRESS")
+            AlertAction {
+                objectName: "resetConfirmButton"
+                danger: true
+                text: root.text("RESET_GAME_2")
+                onTapped: menu.resetProgress()
+            }
+            AlertAction {
+                objectName: "resetCancelButton"
+                text: root.text("CANCEL")
+                onTapped: menu.cancelReset()
             }
         }
     }

@@ -9,7 +9,33 @@
 #include "support/KitButtons.h"
 #include "ui/Fonts.h"
 
+#include <QColor>
 #include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The fill of the button face shown under `button` and the size of its label.
+std::pair<QColor, double> shownFace(QQuickItem *button)
+{
+    std::pair<QColor, double> found { QColor(), 0 };
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->property("fillColor").isValid())
+            found.first = item->property("fillColor").value<QColor>();
+        if (item->property("secondShadowColor").isValid())
+            found.second = item->property("size").toDouble();
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    if (button)
+        visit(button);
+    return found;
+}
+
+} // namespace
 
 class MenuViewTest : public QObject
 {
@@ -100,6 +126,18 @@ private slots:
         // CANCEL changes nothing.
         QVERIFY(w.tap(QStringLiteral("resetGameButton")));
         QVERIFY(w.shows(QStringLiteral("resetAlert")));
+        // It springs in as the other pop-ups do.
+        QQuickItem *alertCard = MenuWindow::anyItem(w.anyItem(QStringLiteral("resetAlert")), QStringLiteral("alertCard"));
+        QVERIFY(alertCard->scale() < 0.5);
+        QTRY_COMPARE(alertCard->scale(), 1.0);
+        // The reset, which loses progress, wears the loud red face of VERSUS_AI; CANCEL the calm one
+        // of ONLINE_BATTLE; both labels are one size.
+        const auto face = [&](const char *button) { return shownFace(w.anyItem(QLatin1String(button))); };
+        QCOMPARE(face("resetConfirmButton").first, face("versusAIButton").first);
+        QCOMPARE(face("resetCancelButton").first, face("onlineBattleButton").first);
+        QVERIFY(face("resetConfirmButton").first != face("resetCancelButton").first);
+        QVERIFY(face("resetConfirmButton").second > 0);
+        QCOMPARE(face("resetConfirmButton").second, face("resetCancelButton").second);
         QVERIFY(w.tap(QStringLiteral("resetCancelButton")));
         QVERIFY(!w.shows(QStringLiteral("resetAlert")));
         QVERIFY(w.menu->showCreditScreen());
@@ -111,6 +149,7 @@ private slots:
 
         // RESET_GAME_2: progress 1 and 1, the panel closed.
         QVERIFY(w.tap(QStringLiteral("resetGameButton")));
+        QTRY_COMPARE(alertCard->scale(), 1.0);
         QVERIFY(w.tap(QStringLiteral("resetConfirmButton")));
         QVERIFY(!w.shows(QStringLiteral("resetAlert")));
         QVERIFY(!w.menu->showCreditScreen());
