@@ -12,7 +12,8 @@ struct Entry
     const char *zh;
 };
 
-// %1 is a display name or a count.
+// %1 is a display name or a count. A Chinese line may break between any two characters, so the
+// invitation puts the name on a line of its own rather than let a long name split a word.
 constexpr Entry entries[] = {
     { "Player disconnected", "Oyuncunun bağlantısı kesildi", "Spieler getrennt", "Joueur déconnecté",
         "Jugador desconectado", "玩家已断开连接" },
@@ -22,7 +23,7 @@ constexpr Entry entries[] = {
         "另一位玩家已断开与对局的连接！" },
     { "OK", "Tamam", "OK", "OK", "Aceptar", "好" },
     { "%1 invites you to play", "%1 seni oynamaya davet ediyor", "%1 lädt dich zu einem Spiel ein",
-        "%1 vous invite à jouer", "%1 te invita a jugar", "%1 邀请你一起玩" },
+        "%1 vous invite à jouer", "%1 te invita a jugar", "%1\n邀请你一起玩" },
     { "%1 more waiting", "Bekleyen diğer davetler: %1", "Weitere Einladungen: %1", "Autres invitations : %1",
         "Más invitaciones: %1", "还有 %1 个邀请" },
     { "Accept", "Kabul et", "Annehmen", "Accepter", "Aceptar", "接受" },

@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("invitation");
         QTest::newRow("en") << "en" << "Player disconnected" << "OK" << "Bob invites you to play";
         QTest::newRow("fr") << "fr" << "Joueur déconnecté" << "OK" << "Bob vous invite à jouer";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "玩家已断开连接" << "好" << "Bob 邀请你一起玩";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "玩家已断开连接" << "好" << "Bob\n邀请你一起玩";
         QTest::newRow("tr") << "tr" << "Oyuncunun bağlantısı kesildi" << "Tamam" << "Bob seni oynamaya davet ediyor";
         QTest::newRow("de") << "de" << "Spieler getrennt" << "OK" << "Bob lädt dich zu einem Spiel ein";
         QTest::newRow("es") << "es" << "Jugador desconectado" << "Aceptar" << "Bob te invita a jugar";
