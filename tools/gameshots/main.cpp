@@ -1,15 +1,17 @@
-// gameshots OUTPUT_DIR [--languages en,de,zh-Hans] [--frames]: the game screen at 390x844 and
-// 375x667 in its main moments: the countdown, a selection with its marks, a conversion in
+// gameshots OUTPUT_DIR [--languages en,de,zh-Hans] [--frames] [--alerts]: the game screen at 390x844
+// and 375x667 in its main moments: the countdown, a selection with its marks, a conversion in
 // mid-animation, games in progress on 4x3, 8x5 and 9x6 boards, the pause card of a level (also with
-// its sound switched off) and of an online game, the result cards (won, lost, drawn, online) and the
-// disconnect alert, once per language given (English without the option). The game runs on a fake clock; only
-// the drawing is given real time to settle.
+// its sound switched off) and of an online game and the result cards (won, lost, drawn, online),
+// once per language given (English without the option). With --alerts the disconnect alert
+// instead, whose texts follow the system's language (LC_ALL, LANG or LANGUAGE), in files named
+// after that language. The game runs on a fake clock; only the drawing is given real time to settle.
 #include "game/QuietFeedback.h"
 #include "game/ScreenDriver.h"
 #include "game/ScriptedLine.h"
 #include "game/WinningLine.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
 #include "ui/Fonts.h"
 
@@ -240,6 +242,15 @@ int main(int argc, char *argv[])
         measureFrames(*clock);
         return 0;
     }
+    if (app.arguments().contains(QStringLiteral("--alerts"))) {
+        AppLanguageManager english;
+        language = &english;
+        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+            disconnected(*clock, size,
+                QStringLiteral("_%1x%2_system-%3").arg(size.width()).arg(size.height()).arg(SystemTexts().language()));
+        }
+        return failures == 0 ? 0 : 1;
+    }
     QStringList languages { QStringLiteral("en") };
     const auto option = app.arguments().indexOf(QStringLiteral("--languages"));
     if (option > 0 && option + 1 < app.arguments().size())
@@ -266,7 +277,6 @@ int main(int argc, char *argv[])
             result(*clock, size, suffix, QStringLiteral("result_draw"),
                 [](const PieceCounts &counts) { return counts.player1 == counts.player2; });
             versusResult(*clock, size, suffix);
-            disconnected(*clock, size, suffix);
         }
         language = nullptr;
     }

@@ -10,3 +10,8 @@ bash "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "${VELLMOOR_JOBS:-3}" --target gameshots
 xvfb-run -a -s "-screen 0 1920x1600x24" env QT_QPA_PLATFORM=xcb "$build/tools/gameshots/gameshots" "$out" "${@:2}"
+# The disconnect alert speaks the system's language: once per system language.
+for locale in en_US.UTF-8 fr_FR.UTF-8 zh_CN.UTF-8; do
+    xvfb-run -a -s "-screen 0 1920x1600x24" env QT_QPA_PLATFORM=xcb LC_ALL="$locale" LANGUAGE= \
+        "$build/tools/gameshots/gameshots" "$out" --alerts
+done

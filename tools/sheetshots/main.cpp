@@ -2,8 +2,12 @@
 // inviting, a failure, cancelled, found, unavailable) as 390 by 844 and 375 by 667 phones show
 // them, in English, German and Chinese, one PNG per scene, so the sheet can be looked at without
 // a display. A scripted game service puts the sheet in each stage.
+//     sheetshots [output folder] [--invite]
+// With --invite it renders instead the invitation prompt over the menu, with a second invitation
+// waiting; its texts follow the system's language (LC_ALL, LANG or LANGUAGE), named in the files.
 #include "match/GameCenterManager.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemTexts.h"
 #include "platform/gameservice/GameService.h"
 #include "services/language/AppLanguageManager.h"
 #include "shots/ShotFiles.h"
@@ -99,6 +103,7 @@ QByteArray screen(QSize size)
         anchors.fill: parent
         gameCenterManager: phone.matchState
     }
+    InvitePrompt {}
 }
 )";
 }
@@ -118,13 +123,16 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     registerApplicationFonts();
-    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELLMOOR_SHOTS_DIR));
+    const bool folderGiven = argc > 1 && !QString::fromLocal8Bit(argv[1]).startsWith(QLatin1String("--"));
+    const QDir dir(folderGiven ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELLMOOR_SHOTS_DIR));
     QDir().mkpath(dir.path());
 
     // The menu and the language write the store; keep the player's own settings out of it.
     QTemporaryDir storeDir;
     SettingsStore::useFile(storeDir.filePath(QStringLiteral("shots.ini")));
     ScriptedService service;
+    // The invitation prompt follows the process-wide service.
+    GameService::setShared(&service);
     AppLanguageManager languages;
     GameCenterManager manager(CellState::player1);
     manager.setGameService(&service);
@@ -158,14 +166,34 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     const QSize sizes[] = { { 390, 844 }, { 375, 667 } };
+    // The menu in a phone of `size`, drawn and settled; none when it cannot be made.
+    const auto openPhone = [&engine](QSize size) {
+        engine.loadData(screen(size));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+        if (window)
+            shots::settle(1500);
+        return window;
+    };
+    if (app.arguments().contains(QStringLiteral("--invite"))) {
+        for (const QSize size : sizes) {
+            auto *window = openPhone(size);
+            if (!window)
+                return 1;
+            emit service.inviteReceived(QStringLiteral("first"), QStringLiteral("Annabelle-Marie"));
+            emit service.inviteReceived(QStringLiteral("second"), QStringLiteral("Bo"));
+            shots::settle(900);
+            ok &= shots::save(window->grabWindow(), dir,
+                QStringLiteral("invite-system-%1-%2x%3").arg(SystemTexts().language()).arg(size.width()).arg(size.height()));
+            window->close();
+        }
+        return ok ? 0 : 1;
+    }
     for (const QString code : { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh-Hans") }) {
         languages.setLanguage(code);
         for (const QSize size : sizes) {
-            engine.loadData(screen(size));
-            auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+            auto *window = openPhone(size);
             if (!window)
                 return 1;
-            shots::settle(1500);
             for (const Scene &scene : scenes) {
                 service.signedIn = true;
                 manager.handleAuthentication(nullptr, std::nullopt); // forgets a failed sign-in

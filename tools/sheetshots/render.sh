@@ -10,3 +10,8 @@ cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j "${VELLMOOR_JOBS:-3}" --target sheetshots
 xvfb-run -a -s "-screen 0 1920x1800x24" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${SCALE:-2}" \
     "$build/tools/sheetshots/sheetshots" "$out"
+# The invitation prompt speaks the system's language: once per system language.
+for locale in en_US.UTF-8 fr_FR.UTF-8 zh_CN.UTF-8; do
+    xvfb-run -a -s "-screen 0 1920x1800x24" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${SCALE:-2}" \
+        LC_ALL="$locale" LANGUAGE= "$build/tools/sheetshots/sheetshots" "$out" --invite
+done
