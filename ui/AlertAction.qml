@@ -20,13 +20,16 @@ Item {
         visible: !root.danger
         text: root.text
         size: 24
+        pressed: tap.pressed
     }
     BraskButtonView {
         anchors.fill: parent
         visible: root.danger
         text: root.text
+        pressed: tap.pressed
     }
     MouseArea {
+        id: tap
         anchors.fill: parent
         onClicked: root.tapped()
     }

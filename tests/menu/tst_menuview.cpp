@@ -81,7 +81,7 @@ private slots:
         QTRY_VERIFY(w.shows(QStringLiteral("pagerFace")));
     }
 
-    // Every capsule of the menu and of its info panel answers a finger.
+    // Every capsule of the menu, of its info panel and of the reset alert answers a finger.
     void kitButtonsAnswerAFinger()
     {
         MenuWindow w;
@@ -94,6 +94,10 @@ private slots:
         frames.step(700);
         kitbuttons::allAnswerAFinger(w.window, w.anyItem(QStringLiteral("infoPanel")), frames, 3);
         QVERIFY(w.menu->showCreditScreen());
+        QVERIFY(w.tap(QStringLiteral("resetGameButton")));
+        frames.step(700);
+        kitbuttons::allAnswerAFinger(w.window, w.anyItem(QStringLiteral("resetAlert")), frames, 2);
+        QVERIFY(w.menu->showResetGameAlert());
     }
 
     void infoPanelAndListButtons()
