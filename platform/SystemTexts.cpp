@@ -45,6 +45,8 @@ const char *wording(const Entry &entry, const QString &language)
     return entry.english;
 }
 
+SystemTexts::LanguagePreparer preparer = nullptr;
+
 // The game's language for one preferred language of the system, or none.
 QString gameLanguage(const QLocale &locale)
 {
@@ -73,7 +75,23 @@ QString gameLanguage(const QLocale &locale)
 SystemTexts::SystemTexts(QObject *parent)
     : QObject(parent)
     , m_language(languageFor(QLocale::system()))
-{ }
+{
+    if (preparer)
+        preparer(m_language);
+}
+
+void SystemTexts::setLanguagePreparer(LanguagePreparer prepare)
+{
+    preparer = prepare;
+}
+
+QStringList SystemTexts::wordings()
+{
+    QStringList all;
+    for (const Entry &entry : entries)
+        all << QString::fromUtf8(entry.english);
+    return all;
+}
 
 QString SystemTexts::languageFor(const QLocale &locale)
 {

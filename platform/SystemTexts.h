@@ -19,12 +19,19 @@ class SystemTexts : public QObject
     Q_PROPERTY(QString language READ language CONSTANT)
 
 public:
-    // Reads the system's language once.
+    // Reads the system's language once, and has it prepared (see setLanguagePreparer).
     explicit SystemTexts(QObject *parent = nullptr);
 
     // The first of the locale's preferred languages that is one of the six; English otherwise.
     static QString languageFor(const QLocale &locale);
     static QString text(const QString &english, const QString &language);
+    // Every wording that has a table entry, in English.
+    static QStringList wordings();
+
+    // Told of the system's language each time these texts are made, before they are shown: the
+    // view kit adds the fonts of a script only once a language needs them. None by default.
+    using LanguagePreparer = void (*)(const QString &language);
+    static void setLanguagePreparer(LanguagePreparer prepare);
 
     QString language() const { return m_language; }
     Q_INVOKABLE QString text(const QString &english) const { return text(english, m_language); }

@@ -92,7 +92,7 @@ Item {
                 objectName: "alertTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 wrapWidth: parent.width
-                text: root.title
+                text: KitRules.withoutLoneLastCharacter(root.title)
                 size: 26
             }
             Text {
@@ -102,7 +102,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: root.message
+                text: KitRules.withoutLoneLastCharacter(root.message)
                 color: Colors.letters
                 font.family: "OrvaniteRegular"
                 font.pixelSize: 18
@@ -114,7 +114,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: root.note
+                text: KitRules.withoutLoneLastCharacter(root.note)
                 color: Colors.cardText
                 font.family: "OrvaniteRegular"
                 font.pixelSize: 15

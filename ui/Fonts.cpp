@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
 
 #include <QFont>
@@ -37,6 +38,8 @@ QStringList registerApplicationFonts()
         }
         fallBackTo(systemHan);
         AppLanguageManager::setLanguagePreparer([](const QString &language) { prepareFontsFor(language); });
+        // The platform's alerts speak the system's language, which may be Chinese in a game that is not.
+        SystemTexts::setLanguagePreparer([](const QString &language) { prepareFontsFor(language); });
     }
     return registered;
 }

@@ -15,7 +15,7 @@ inline constexpr const char *han = "Orvanite Han";
 
 // Adds the bundled fonts to the application's font database and lets text in scripts they lack
 // (Simplified Chinese) fall back to a CJK font, and has every language manager prepare the fonts
-// of the languages it takes up (prepareFontsFor). Safe to call more than once. Returns the
+// of the languages it takes up, and the platform's texts those of the system's (prepareFontsFor). Safe to call more than once. Returns the
 // families that are available afterwards.
 QStringList registerApplicationFonts();
 

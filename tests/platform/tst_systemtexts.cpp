@@ -1,6 +1,7 @@
 #include "platform/SystemTexts.h"
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -82,7 +83,7 @@ private slots:
         }
     }
 
-    // The disconnect alert as drawn, in the language of the system this process was started in:
+    // The disconnect alert as made, in the language of the system this process was started in:
     // run by the build under several system languages (see the CMake file), and with the
     // language it should find given in VELLMOOR_EXPECTED_LANGUAGE.
     void disconnectAlertSpeaksTheSystemLanguage()
@@ -101,6 +102,8 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(ok->property("text").toString(), SystemTexts::text(QStringLiteral("OK"), expected));
         QCOMPARE(SystemTexts().language(), expected);
+        // Chinese shows in the display style's heavy Han face, and only Chinese brings it in.
+        QCOMPARE(QFontDatabase::families().contains(QString::fromUtf8(fonts::han)), expected == QLatin1String("zh-Hans"));
     }
 };
 

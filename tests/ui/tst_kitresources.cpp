@@ -1,5 +1,6 @@
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
 #include "ui/AnimationInfo.h"
@@ -266,9 +267,9 @@ private slots:
         QCOMPARE(faces(), QStringList { QString::fromUtf8(fonts::han) });
     }
 
-    // The Han face is cut to the Chinese texts: each of their characters must be in it (else it
-    // falls back to a thin face). After a change of the Chinese table, tools/fonts/make_fonts.py
-    // cuts the face again.
+    // The Han face is cut to the Chinese texts, the string table's and the platform's alerts': each
+    // of their characters must be in it (else it falls back to a thin face). After a change of
+    // either, tools/fonts/make_fonts.py cuts the face again.
     void theHanFaceHoldsEveryCharacterOfTheChineseTexts()
     {
         QFile file(":/fonts/OrvaniteHan.otf");
@@ -277,13 +278,18 @@ private slots:
         QVERIFY(face.isValid());
         QFile keys(QStringLiteral(VELLMOOR_SOURCE_DIR "/resources/localization/keys.txt"));
         QVERIFY(keys.open(QIODevice::ReadOnly | QIODevice::Text));
-        QString missing;
-        int checked = 0;
+        QStringList texts;
         for (const QString &line : QString::fromUtf8(keys.readAll()).split('\n')) {
             const QString key = line.section('#', 0, 0).trimmed();
-            if (key.isEmpty())
-                continue;
-            for (const QChar c : localized(key, "zh-Hans")) {
+            if (!key.isEmpty())
+                texts << localized(key, "zh-Hans");
+        }
+        for (const QString &wording : SystemTexts::wordings())
+            texts << SystemTexts::text(wording, "zh-Hans");
+        QString missing;
+        int checked = 0;
+        for (const QString &text : std::as_const(texts)) {
+            for (const QChar c : text) {
                 if (c.unicode() < 0x2000 || missing.contains(c))
                     continue;
                 ++checked;

@@ -10,9 +10,9 @@ fonts-noto-cjk and python3-fonttools (all in scripts/packages.txt); run it with
 Debian's /usr/bin/python3, which sees that package.
 
 The Han face is the Simplified Chinese cut of Noto Sans CJK Bold, the weight of the display font,
-kept to the characters of the Chinese string table (the whole face is 20 MB; this is a few hundred
-glyphs). Run the script again after the Chinese table gains a character: the kit's tests name any
-character the face lacks.
+kept to the characters of the Chinese string table and of the platform's own Chinese texts
+(platform/SystemTexts.cpp) (the whole face is 20 MB; this is a few hundred glyphs). Run the script
+again after either gains a character: the kit's tests name any character the face lacks.
 """
 
 import pathlib
@@ -64,6 +64,9 @@ def rename(font, family):
 def chinese_characters(root):
     table = (root / "resources" / "localization" / "zh-Hans.lproj" / "Localizable.ts").read_text(encoding="utf-8")
     texts = re.findall(r"<translation[^>]*>(.*?)</translation>", table, re.S)
+    # The platform's alerts, in the system's language: the string literals of their table.
+    platform = (root / "platform" / "SystemTexts.cpp").read_text(encoding="utf-8")
+    texts += re.findall(r'"((?:[^"\\\n]|\\.)*)"', platform)
     # Latin letters and digits come from the display font itself.
     return sorted({ch for ch in "".join(texts) + HAN_PUNCTUATION if ord(ch) >= 0x2000})
 
