@@ -27,6 +27,7 @@ Item {
             x: face.x
             y: face.y + modelData.dy
             text: root.text
+            textFormat: Text.PlainText
             font: face.font
             horizontalAlignment: root.alignment
             color: modelData.tint
@@ -39,6 +40,8 @@ Item {
         x: root.padding
         y: root.padding
         text: root.text
+        // Labels may carry names from other players: drawn as they are, never as markup.
+        textFormat: Text.PlainText
         font.family: "OrvaniteRegular"
         font.pixelSize: root.size
         horizontalAlignment: root.alignment

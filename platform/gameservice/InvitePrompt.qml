@@ -71,6 +71,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: invites.senderName.length > 0 ? invites.senderName.charAt(0).toUpperCase() : ""
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 30
                     font.bold: true
@@ -83,6 +84,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTr("%1 invites you to play").arg(invites.senderName)
+                // The name is the other player's own: drawn as it is, never as markup.
+                textFormat: Text.PlainText
                 color: "#1b1b24"
                 font.pixelSize: 22
                 font.bold: true
