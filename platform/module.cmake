@@ -2,4 +2,5 @@ list(APPEND VELLMOOR_SOURCES
   platform/Console.h platform/Console.cpp platform/ConsoleCapture.h
   platform/Scheduler.h platform/Scheduler.cpp
   platform/SettingsStore.h platform/SettingsStore.cpp
+  platform/StoredNumber.h platform/StoredNumber.cpp
 )
