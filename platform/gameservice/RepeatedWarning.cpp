@@ -33,7 +33,8 @@ void RepeatedWarning::endPeriod()
 {
     if (m_repeats == 0)
         return;
-    qWarning().noquote() << QStringLiteral("%1 (%2 more in the last %3 s)").arg(m_kind).arg(m_repeats).arg(m_period);
+    qWarning().noquote()
+        << QStringLiteral("%1 (%2 more in the last %3 s)").arg(m_kind).arg(m_repeats).arg(m_period);
     m_repeats = 0;
     // A flood that goes on is counted again at the end of the next period.
     m_periodEnd = Scheduler::shared().after(m_period, m_context, [this] { endPeriod(); });

@@ -258,7 +258,8 @@ void WebSocketLink::sendFrame(Opcode opcode, const QByteArray &payload)
     // As the server does with a client that cannot keep up: a close frame would only queue behind
     // what the server is not reading, so the link is dropped.
     if (unsentBytes() > maxUnsentBytes && m_phase == Phase::open)
-        dropLater(tr("The server stopped reading; over %1 bytes were waiting to be sent").arg(maxUnsentBytes));
+        dropLater(
+            tr("The server stopped reading; over %1 bytes were waiting to be sent").arg(maxUnsentBytes));
 }
 
 void WebSocketLink::dropLater(const QString &why)

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 using namespace gameservice;
 using namespace scripted;
 
@@ -100,7 +99,8 @@ private slots:
         // sign-in), the connection closed, and another tried after the back-off's first pause.
         clock->advance(step);
         QCOMPARE(ada.device.heard.signInErrors.size(), 1);
-        QVERIFY(ada.device.heard.signInErrors.first().startsWith(QStringLiteral("Cannot reach the game service at")));
+        QVERIFY(ada.device.heard.signInErrors.first().startsWith(
+            QStringLiteral("Cannot reach the game service at")));
         QVERIFY(QTest::qWaitFor([&] { return hostile.server.history[0].ended >= 0; }, 5000));
         QCOMPARE(clock->nextDue(), deadline + ProtocolGameService::firstRetryDelay);
         clock->advance(ProtocolGameService::firstRetryDelay);
@@ -199,7 +199,8 @@ private slots:
         // The rest are counted at the end of the period; a quiet period writes nothing.
         clock->advance(10);
         QCOMPARE(WarningCapture::lines().size(), 2);
-        QVERIFY2(WarningCapture::lines()[1].contains(QStringLiteral("999 more")), qPrintable(WarningCapture::lines()[1]));
+        QVERIFY2(WarningCapture::lines()[1].contains(QStringLiteral("999 more")),
+            qPrintable(WarningCapture::lines()[1]));
         clock->advance(10);
         QCOMPARE(WarningCapture::lines().size(), 2);
         // After the quiet period the next one is written in full again.

@@ -203,7 +203,8 @@ private slots:
             },
             30000));
         QCOMPARE(opened.heard.closed, 1);
-        QVERIFY2(mostUnsent <= WebSocketLink::maxUnsentBytes + pongBytes, qPrintable(QString::number(mostUnsent)));
+        QVERIFY2(
+            mostUnsent <= WebSocketLink::maxUnsentBytes + pongBytes, qPrintable(QString::number(mostUnsent)));
         QVERIFY(!opened.link.isOpen());
         QVERIFY(opened.link.errorString().contains(QStringLiteral("stopped reading")));
     }

@@ -6,11 +6,11 @@
 #include "support/InProcessGameService.h"
 
 #include <QQmlComponent>
-#include <QScopeGuard>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 
@@ -148,14 +148,16 @@ private slots:
             sheet.manager.setIsMatchmakingPresented(false);
             sheet.manager.setGameService(nullptr);
         });
-        web.setAuthenticateHandler([&](const SignInViewController *controller, const std::optional<Error> &error) {
-            sheet.manager.handleAuthentication(controller, error);
-        });
+        web.setAuthenticateHandler(
+            [&](const SignInViewController *controller, const std::optional<Error> &error) {
+                sheet.manager.handleAuthentication(controller, error);
+            });
         sheet.manager.setIsMatchmakingPresented(true);
         QTRY_COMPARE(sheet.status(), QStringLiteral("Anmeldung beim Spieldienst …"));
         QTRY_COMPARE(connections, 1);
 
-        const QString unreachable = QStringLiteral("Der Spieldienst ist nicht erreichbar. Neuer Versuch läuft …");
+        const QString unreachable
+            = QStringLiteral("Der Spieldienst ist nicht erreichbar. Neuer Versuch läuft …");
         sheet.clock->advance(ProtocolGameService::signInDeadline);
         QTRY_COMPARE(sheet.status(), unreachable);
         sheet.clock->advance(ProtocolGameService::firstRetryDelay);

@@ -129,9 +129,10 @@ private slots:
         GameService::setShared(&ada);
         GameCenterManager manager { CellState::player1 };
         manager.setGameService(&ada);
-        ada.setAuthenticateHandler([&](const SignInViewController *controller, const std::optional<Error> &error) {
-            manager.handleAuthentication(controller, error);
-        });
+        ada.setAuthenticateHandler(
+            [&](const SignInViewController *controller, const std::optional<Error> &error) {
+                manager.handleAuthentication(controller, error);
+            });
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -140,7 +141,8 @@ private slots:
         window.setColor(QColor(0x14, 0x0b, 0x33));
         std::vector<std::unique_ptr<QObject>> made;
         const auto place = [&](const char *file, const QVariantMap &properties) -> QQuickItem * {
-            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/") + QLatin1String(file)));
+            QQmlComponent component(
+                &engine, QUrl(QStringLiteral("qrc:/qt/qml/Vellmoor/") + QLatin1String(file)));
             auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
             if (!item) {
                 qWarning().noquote() << component.errorString();
@@ -150,7 +152,8 @@ private slots:
             item->setParentItem(window.contentItem());
             return item;
         };
-        QQuickItem *sheet = place("match/GameCenterView.qml", { { "gameCenterManager", QVariant::fromValue(&manager) } });
+        QQuickItem *sheet
+            = place("match/GameCenterView.qml", { { "gameCenterManager", QVariant::fromValue(&manager) } });
         QQuickItem *header = place("game/PlayerName.qml", { { "text", name }, { "x", 20 }, { "y", 12 } });
         QQuickItem *title = place("ui/TextView.qml", { { "text", name }, { "x", 20 }, { "y", 40 } });
         QQuickItem *prompt = place("platform/gameservice/InvitePrompt.qml", {});
@@ -191,15 +194,17 @@ private slots:
         QVERIFY(texts.size() >= 3 + 4);
         for (QQuickItem *text : texts) {
             const QString difference = differenceFromPlain(engine, text);
-            QVERIFY2(difference.isEmpty(), qPrintable(text->objectName() + QStringLiteral(": ") + difference));
+            QVERIFY2(
+                difference.isEmpty(), qPrintable(text->objectName() + QStringLiteral(": ") + difference));
         }
 
         // A text that does draw markup fetches its picture, which the listener hears; it heard
         // nothing before.
         QQmlComponent control(&engine);
-        control.setData(QStringLiteral("import QtQuick\nText { textFormat: Text.StyledText; text: '<img src=\"%1\">' }")
-                            .arg(http.address("/control.png"))
-                            .toUtf8(),
+        control.setData(
+            QStringLiteral("import QtQuick\nText { textFormat: Text.StyledText; text: '<img src=\"%1\">' }")
+                .arg(http.address("/control.png"))
+                .toUtf8(),
             QUrl());
         std::unique_ptr<QQuickItem> styled(qobject_cast<QQuickItem *>(control.create()));
         QVERIFY(styled);

@@ -19,7 +19,8 @@ void PrintTo(const Row &row, std::ostream *out)
 }
 
 class StoredNumberTest : public testing::TestWithParam<Row>
-{ };
+{
+};
 
 TEST_P(StoredNumberTest, ReadsOnlyWholeNumbersTheIntCanHold)
 {

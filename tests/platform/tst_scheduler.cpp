@@ -66,10 +66,10 @@ private slots:
     {
         FakeScheduler clock;
         QCOMPARE(clock.nextDue(), std::nullopt);
-        const auto soon = clock.after(0.5, nullptr, [] { });
-        clock.every(2.0, nullptr, [] { });
+        const auto soon = clock.after(0.5, nullptr, [] {});
+        clock.every(2.0, nullptr, [] {});
         auto *context = new QObject;
-        clock.after(0.2, context, [] { });
+        clock.after(0.2, context, [] {});
         delete context;
         // A task whose context is gone never runs, so it does not count.
         QCOMPARE(clock.nextDue(), 0.5);
