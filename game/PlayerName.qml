@@ -1,7 +1,9 @@
 import QtQuick
 
-// A player's name under the count of an online game.
+// A player's name under the count of an online game. Names come from other players: drawn as
+// they are, never as markup.
 Text {
+    textFormat: Text.PlainText
     font.family: "OrvaniteRegular"
     font.pixelSize: 14
     color: "white"

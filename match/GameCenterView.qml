@@ -144,6 +144,8 @@ Item {
                                 objectName: "status"
                                 width: parent.width
                                 text: coordinator.status
+                                // It may hold the other player's name.
+                                textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
                                 font.family: "OrvaniteRegular"

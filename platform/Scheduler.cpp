@@ -119,6 +119,18 @@ bool FakeScheduler::isPending(TaskId id) const
     return m_tasks.count(id) != 0;
 }
 
+std::optional<double> FakeScheduler::nextDue() const
+{
+    std::optional<double> earliest;
+    for (const auto &[id, task] : m_tasks) {
+        if (task.hasContext && !task.context)
+            continue; // dropped when it falls due
+        if (!earliest || task.due < *earliest)
+            earliest = task.due;
+    }
+    return earliest;
+}
+
 void FakeScheduler::advance(double seconds)
 {
     // Small tolerance so that 0.5 + 0.3 + 0.3 lands on 1.1 as a person would expect.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 // Every delayed or repeating step of the application goes through one scheduler, so tests can run
 // a whole game by advancing a fake clock instead of waiting. Tasks run on the main thread; a task
@@ -69,6 +70,8 @@ public:
     // Moves the clock forward by `seconds`, running every task that falls due on the way.
     void advance(double seconds);
     int pendingCount() const { return static_cast<int>(m_tasks.size()); }
+    // When the earliest pending task falls due; nothing when none is pending.
+    std::optional<double> nextDue() const;
 
 private:
     struct Task

@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/StoredNumber.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -66,12 +68,9 @@ int SettingsStore::integerValue(const QString &key) const
     const QString text = value.toString().trimmed().toLower();
     if (text == QLatin1String("true"))
         return 1;
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    if (ok)
-        return static_cast<int>(number);
-    const double real = text.toDouble(&ok);
-    return ok ? static_cast<int>(real) : 0;
+    // A number the int cannot hold as it is reads as never written, so callers fall back as they
+    // do for a missing key.
+    return storednumber::toInt(text.toStdString()).value_or(0);
 }
 
 QString SettingsStore::stringValue(const QString &key) const

@@ -7,8 +7,9 @@
 
 // The application's store of settings, progress and first-launch flags. It reads like the user
 // defaults of a phone: a Boolean that was never written reads false, an integer reads 0, a string
-// reads empty, and `contains` tells whether a key was ever written. Every write reaches the disk
-// at once, so progress survives a crash.
+// reads empty, and `contains` tells whether a key was ever written. An integer that is stored but
+// is not a whole number in the int's range (a hand-edited file) reads as if never written. Every
+// write reaches the disk at once, so progress survives a crash.
 class SettingsStore
 {
 public:

@@ -4,4 +4,5 @@ list(APPEND VELLMOOR_SOURCES
   platform/Scheduler.h platform/Scheduler.cpp
   platform/SettingsStore.h platform/SettingsStore.cpp
   platform/SystemTexts.h platform/SystemTexts.cpp
+  platform/StoredNumber.h platform/StoredNumber.cpp
 )

@@ -46,6 +46,7 @@ Item {
         y: root.padding
         width: root.wrapWidth > 0 ? root.wrapWidth - 2 * root.padding : implicitWidth
         text: root.text
+        // Labels may carry names from other players: drawn as they are, never as markup.
         textFormat: Text.PlainText
         wrapMode: root.wrapWidth > 0 ? Text.WordWrap : Text.NoWrap
         font.family: "OrvaniteRegular"

@@ -7,13 +7,12 @@
 #include "protocol/Limits.h"
 #include "protocol/Wire.h"
 
-#include <QDebug>
-
 namespace gameservice {
 namespace {
 
-constexpr double firstRetryDelay = 1.0;
-constexpr double longestRetryDelay = 30.0;
+// Invitations to us waiting for an answer: the server keeps no more for one player, so more can
+// only come from a server that is not ours, and are not kept.
+const std::size_t maxOffers = protocol::Limits {}.maxInvitesPerPlayer;
 
 namespace wire = protocol::wire;
 
@@ -65,10 +64,13 @@ ProtocolGameService::ProtocolGameService(const QString &playerName, QObject *par
     : GameService(parent)
     , m_requestedName(text(protocol::displayname::sanitize(playerName.toStdString())))
     , m_displayName(m_requestedName)
-    , m_retryDelay(firstRetryDelay)
 { }
 
-ProtocolGameService::~ProtocolGameService() = default;
+ProtocolGameService::~ProtocolGameService()
+{
+    Scheduler::shared().cancel(m_signInDeadlineTask);
+    Scheduler::shared().cancel(m_healthyTask);
+}
 
 std::size_t ProtocolGameService::maxPayloadBytes()
 {
@@ -96,6 +98,24 @@ void ProtocolGameService::connectNow()
     openLink();
 }
 
+void ProtocolGameService::linkConnecting()
+{
+    if (m_state != State::opening)
+        return;
+    Scheduler::shared().cancel(m_signInDeadlineTask);
+    m_signInDeadlineTask = Scheduler::shared().after(signInDeadline, this, [this] { signInTimedOut(); });
+}
+
+void ProtocolGameService::signInTimedOut()
+{
+    if (m_state != State::opening && m_state != State::open)
+        return;
+    // Closed first, so the link's own report of its end finds the service closed and adds nothing.
+    m_state = State::closed;
+    closeLink();
+    afterLoss(false, QStringLiteral("no answer within %1 s").arg(signInDeadline));
+}
+
 void ProtocolGameService::linkOpened()
 {
     if (m_state != State::opening)
@@ -110,6 +130,13 @@ void ProtocolGameService::linkLost(const QString &why)
         return;
     const bool wasSignedIn = m_state == State::signedIn;
     m_state = State::closed;
+    afterLoss(wasSignedIn, why);
+}
+
+void ProtocolGameService::afterLoss(bool wasSignedIn, const QString &why)
+{
+    Scheduler::shared().cancel(m_signInDeadlineTask);
+    Scheduler::shared().cancel(m_healthyTask);
     if (wasSignedIn) {
         tearDown(QStringLiteral("Lost the connection to the game service."));
     } else if (!m_failureReported) {
@@ -129,10 +156,18 @@ void ProtocolGameService::scheduleReconnect()
     m_retryDelay = std::min(longestRetryDelay, m_retryDelay * 2);
 }
 
+void ProtocolGameService::linkProvedHealthy()
+{
+    Scheduler::shared().cancel(m_healthyTask);
+    m_retryDelay = firstRetryDelay;
+}
+
 void ProtocolGameService::shutDown()
 {
     m_stopped = true;
     Scheduler::shared().cancel(m_retryTask);
+    Scheduler::shared().cancel(m_signInDeadlineTask);
+    Scheduler::shared().cancel(m_healthyTask);
     if (m_state != State::closed) {
         const bool wasSignedIn = m_state == State::signedIn;
         m_state = State::closed;
@@ -291,7 +326,7 @@ void ProtocolGameService::linkReceived(std::string_view frame)
         return;
     const auto message = wire::parseServer(frame);
     if (!message) {
-        qWarning() << "game service: unreadable message from the server";
+        m_unreadable.warn();
         return;
     }
     std::visit([this](const auto &m) { on(m); }, *message);
@@ -308,10 +343,11 @@ void ProtocolGameService::on(const wire::Welcome &m)
     if (m_state != State::open)
         return;
     m_state = State::signedIn;
+    Scheduler::shared().cancel(m_signInDeadlineTask);
+    m_healthyTask = Scheduler::shared().after(healthyLinkSeconds, this, [this] { linkProvedHealthy(); });
     m_playerId = text(m.player.id);
     m_displayName = text(m.player.name);
     m_failureReported = false;
-    m_retryDelay = firstRetryDelay;
     reportSignIn(std::nullopt);
 }
 
@@ -331,6 +367,8 @@ void ProtocolGameService::on(const wire::Matched &m)
 void ProtocolGameService::on(const wire::Invited &m)
 {
     const QString inviteId = text(m.inviteId);
+    if (m_offers.contains(inviteId) || std::size_t(m_offers.size()) >= maxOffers)
+        return;
     m_offers.insert(inviteId, Invite { inviteId, player(m.from) });
     emit inviteReceived(inviteId, text(m.from.name));
 }
@@ -363,8 +401,10 @@ void ProtocolGameService::on(const wire::InviteEnded &m)
 void ProtocolGameService::on(const wire::Relayed &m)
 {
     const auto match = m_match.lock();
-    if (match && text(m.from) == match->opponent().playerId)
+    if (match && text(m.from) == match->opponent().playerId) {
+        linkProvedHealthy(); // a game is being played on this link
         match->receive(QByteArray::fromBase64(QByteArray::fromStdString(m.payload)));
+    }
 }
 
 void ProtocolGameService::on(const wire::PeerLeft &m)
@@ -396,7 +436,7 @@ void ProtocolGameService::on(const wire::Failure &m)
         matchmaker->failed(describeFailure(m, matchmaker->peerName()));
         return;
     }
-    qWarning() << "game service:" << text(m.code) << text(m.message);
+    m_refusal.warn(text(m.code) + QStringLiteral(": ") + text(m.message));
 }
 
 } // namespace gameservice

@@ -2,6 +2,7 @@
 
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/Mailbox.h"
+#include "platform/gameservice/RepeatedWarning.h"
 
 #include "platform/Scheduler.h"
 
@@ -56,6 +57,17 @@ public:
     QString playerId() const { return m_playerId; }
     static std::size_t maxPayloadBytes();
 
+    // From the start of a connection to the server's welcome: a server that accepts the connection
+    // and then says nothing, or answers too slowly to use, is given up after this many seconds and
+    // tried again with the growing pauses, like one that cannot be reached.
+    static constexpr double signInDeadline = 5.0;
+    // Pauses between attempts grow with each failure, and start short again only once a link has
+    // been signed in this long without failing, or has carried a match: a server that signs the
+    // client in and then breaks the link each time is not retried every second.
+    static constexpr double firstRetryDelay = 1.0;
+    static constexpr double longestRetryDelay = 30.0;
+    static constexpr double healthyLinkSeconds = 30.0;
+
     // For the matchmaker and the match.
     void search(ClientMatchmaker *matchmaker);
     void invite(ClientMatchmaker *matchmaker, const QString &displayName);
@@ -76,6 +88,8 @@ protected:
     // How a failure to reach the server reads in the sign-in error.
     virtual QString unreachableDescription(const QString &why) const = 0;
 
+    // The subclass starts reaching the server (the sign-in deadline runs from here).
+    void linkConnecting();
     void linkOpened();
     void linkReceived(std::string_view text);
     void linkLost(const QString &why);
@@ -87,7 +101,11 @@ private:
     enum class State { closed, opening, open, signedIn };
 
     void connectNow();
+    void signInTimedOut();
+    // What follows the end of a link that was not closed on purpose: `wasSignedIn` tells which.
+    void afterLoss(bool wasSignedIn, const QString &why);
     void scheduleReconnect();
+    void linkProvedHealthy();
     void tearDown(const QString &why);
     void reportSignIn(const std::optional<Error> &error);
     void deliverAcceptedInvite(const Invite &invite);
@@ -111,8 +129,12 @@ private:
     bool m_stopped = false;
     AuthenticateHandler m_authenticateHandler;
     bool m_failureReported = false;
-    double m_retryDelay;
+    double m_retryDelay = firstRetryDelay;
     Scheduler::TaskId m_retryTask = 0;
+    Scheduler::TaskId m_signInDeadlineTask = 0;
+    Scheduler::TaskId m_healthyTask = 0;
+    RepeatedWarning m_unreadable { this, QStringLiteral("game service: unreadable message from the server") };
+    RepeatedWarning m_refusal { this, QStringLiteral("game service: refused:") };
 
     QList<LocalPlayerListener *> m_listeners;
     std::optional<Invite> m_undeliveredInvite;

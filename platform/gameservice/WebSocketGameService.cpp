@@ -112,7 +112,7 @@ void WebSocketGameService::releaseLink()
 {
     m_held = false;
     if (std::exchange(m_openWanted, false))
-        link().open(m_url);
+        startLink();
 }
 
 void WebSocketGameService::dropConnection()
@@ -127,6 +127,12 @@ void WebSocketGameService::openLink()
         m_openWanted = true;
         return;
     }
+    startLink();
+}
+
+void WebSocketGameService::startLink()
+{
+    linkConnecting();
     link().open(m_url);
 }
 

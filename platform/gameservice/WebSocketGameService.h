@@ -48,6 +48,7 @@ protected:
 
 private:
     void keepAlive();
+    void startLink();
     // The link, made on first use.
     WebSocketLink &link();
 

@@ -2,8 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QSslSocket>
 #include <QTcpSocket>
-#include <QWebSocket>
 #include <QtEndian>
 
 namespace gameservice {
@@ -13,6 +13,9 @@ namespace websocket = protocol::websocket;
 
 // An answer to the upgrade request is a few hundred bytes; anything far longer is not one.
 constexpr qsizetype maxUpgradeAnswerBytes = 8 * 1024;
+// What the socket takes from the network before it is read: everything is read as it arrives, so
+// this only caps one read (and with it what the frame reader holds beside a message).
+constexpr qint64 readChunkBytes = 64 * 1024;
 
 QByteArray acceptFor(const QByteArray &key)
 {
@@ -76,23 +79,13 @@ WebSocketLink::~WebSocketLink()
         m_socket->disconnect(this);
         delete m_socket;
     }
-    if (m_secure) {
-        m_secure->disconnect(this);
-        delete m_secure;
-    }
 }
 
 void WebSocketLink::open(const QUrl &url)
 {
-    for (QObject *old :
-        { static_cast<QObject *>(m_socket.data()), static_cast<QObject *>(m_secure.data()) }) {
-        if (!old)
-            continue;
+    if (QTcpSocket *old = m_socket) {
         old->disconnect(this);
-        if (auto *socket = qobject_cast<QTcpSocket *>(old))
-            socket->abort();
-        else if (auto *secure = qobject_cast<QWebSocket *>(old))
-            secure->abort();
+        old->abort();
         old->deleteLater();
     }
     m_url = url;
@@ -100,16 +93,17 @@ void WebSocketLink::open(const QUrl &url)
     m_reader.reset();
     m_error.clear();
     m_phase = Phase::upgrading;
-    if (url.scheme() == QLatin1String("wss")) {
-        openSecure(url);
-        return;
-    }
 
-    auto *socket = new QTcpSocket(this);
+    const bool secure = url.scheme() == QLatin1String("wss");
+    QTcpSocket *socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
     m_socket = socket;
-    connect(socket, &QTcpSocket::connected, this, &WebSocketLink::connected);
+    socket->setReadBufferSize(readChunkBytes);
+    if (secure)
+        connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, &WebSocketLink::connected);
+    else
+        connect(socket, &QTcpSocket::connected, this, &WebSocketLink::connected);
     connect(socket, &QTcpSocket::readyRead, this, &WebSocketLink::readAvailable);
-    // A failed attempt and a dropped link both end here.
+    // A failed attempt (a refused TLS certificate too) and a dropped link both end here.
     connect(socket, &QAbstractSocket::stateChanged, this, [this, socket](QAbstractSocket::SocketState state) {
         if (state != QAbstractSocket::UnconnectedState || socket != m_socket)
             return;
@@ -117,29 +111,10 @@ void WebSocketLink::open(const QUrl &url)
             m_error = socket->errorString();
         ended();
     });
-    socket->connectToHost(url.host(), quint16(url.port(80)));
-}
-
-void WebSocketLink::openSecure(const QUrl &url)
-{
-    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    m_secure = socket;
-    socket->setMaxAllowedIncomingMessageSize(quint64(m_maxMessageBytes));
-    socket->setMaxAllowedIncomingFrameSize(quint64(m_maxMessageBytes));
-    connect(socket, &QWebSocket::connected, this, [this] {
-        m_phase = Phase::open;
-        emit opened();
-    });
-    connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketLink::textReceived);
-    connect(socket, &QWebSocket::pong, this, &WebSocketLink::pongReceived);
-    connect(socket, &QWebSocket::stateChanged, this, [this, socket](QAbstractSocket::SocketState state) {
-        if (state != QAbstractSocket::UnconnectedState || socket != m_secure)
-            return;
-        if (m_error.isEmpty())
-            m_error = socket->errorString();
-        ended();
-    });
-    socket->open(url);
+    if (secure)
+        static_cast<QSslSocket *>(socket)->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+    else
+        socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
 void WebSocketLink::connected()
@@ -154,21 +129,13 @@ void WebSocketLink::connected()
 
 void WebSocketLink::sendText(const QString &text)
 {
-    if (m_phase != Phase::open)
-        return;
-    if (m_secure)
-        m_secure->sendTextMessage(text);
-    else
+    if (m_phase == Phase::open)
         sendFrame(Opcode::text, text.toUtf8());
 }
 
 void WebSocketLink::ping()
 {
-    if (m_phase != Phase::open)
-        return;
-    if (m_secure)
-        m_secure->ping();
-    else
+    if (m_phase == Phase::open)
         sendFrame(Opcode::ping, {});
 }
 
@@ -176,9 +143,17 @@ void WebSocketLink::abort()
 {
     if (m_socket)
         m_socket->abort();
-    if (m_secure)
-        m_secure->abort();
     ended();
+}
+
+qint64 WebSocketLink::unsentBytes() const
+{
+    if (!m_socket)
+        return 0;
+    // A TLS socket holds what is still to be encrypted apart from what is encrypted and waiting.
+    if (const auto *secure = qobject_cast<const QSslSocket *>(m_socket.data()))
+        return secure->bytesToWrite() + secure->encryptedBytesToWrite();
+    return m_socket->bytesToWrite();
 }
 
 void WebSocketLink::readAvailable()
@@ -280,6 +255,24 @@ void WebSocketLink::sendFrame(Opcode opcode, const QByteArray &payload)
     // A client masks everything it sends, with a fresh key per frame.
     const quint32 mask = QRandomGenerator::global()->generate();
     m_socket->write(QByteArray::fromStdString(websocket::clientFrame(opcode, view(payload), mask)));
+    // As the server does with a client that cannot keep up: a close frame would only queue behind
+    // what the server is not reading, so the link is dropped.
+    if (unsentBytes() > maxUnsentBytes && m_phase == Phase::open)
+        dropLater(
+            tr("The server stopped reading; over %1 bytes were waiting to be sent").arg(maxUnsentBytes));
+}
+
+void WebSocketLink::dropLater(const QString &why)
+{
+    m_error = why;
+    m_phase = Phase::closing;
+    QMetaObject::invokeMethod(
+        this,
+        [this, socket = QPointer(m_socket)] {
+            if (socket && socket == m_socket)
+                abort();
+        },
+        Qt::QueuedConnection);
 }
 
 void WebSocketLink::closeWith(quint16 code, const QString &why)

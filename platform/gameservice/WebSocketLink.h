@@ -8,14 +8,15 @@
 #include <QUrl>
 
 class QTcpSocket;
-class QWebSocket;
 
 namespace gameservice {
 
 // The client end of a WebSocket, with what the game service needs: text messages, pings, and one
 // report when a link ends. Qt's own client sets up TLS whenever one is made, even for ws://, which
-// loads the TLS libraries (about 5 MB resident); so ws:// links speak the protocol here over a plain
-// TCP socket (its framing is protocol/WebSocketFrames), and only wss:// links use Qt's client.
+// loads the TLS libraries (about 5 MB resident); so the protocol is spoken here (its framing is
+// protocol/WebSocketFrames) over a plain TCP socket for ws:// and a TLS socket only for wss://.
+// Speaking it here also keeps every byte in reach: a server that floods pings and reads nothing
+// would otherwise pile up the answers without bound.
 class WebSocketLink : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
 
     bool isOpen() const { return m_phase == Phase::open; }
     QString errorString() const { return m_error; }
+    // Bytes written but not yet handed to the network.
+    qint64 unsentBytes() const;
+
+    // Past this many unsent bytes the server is taken to have stopped reading, and the link ends.
+    static constexpr qint64 maxUnsentBytes = 1024 * 1024;
 
 signals:
     void opened();
@@ -46,7 +52,6 @@ private:
     enum class Phase { idle, upgrading, open, closing };
     using Opcode = protocol::websocket::Opcode;
 
-    void openSecure(const QUrl &url);
     void connected();
     void readAvailable();
     bool readUpgradeAnswer();
@@ -54,11 +59,13 @@ private:
     void sendFrame(Opcode opcode, const QByteArray &payload);
     // Sends a close frame with `code`, then ends the link, reporting `why`.
     void closeWith(quint16 code, const QString &why);
+    // Stops reading and writing at once and ends the link on a later turn, so that no caller of
+    // a send hears of the end in the middle of it.
+    void dropLater(const QString &why);
     void ended();
 
     const qint64 m_maxMessageBytes;
-    QPointer<QTcpSocket> m_socket; // a ws:// link
-    QPointer<QWebSocket> m_secure; // a wss:// link
+    QPointer<QTcpSocket> m_socket; // a TLS socket for wss://
     QUrl m_url;
     QByteArray m_key;
     QByteArray m_answer; // the upgrade answer while it arrives

@@ -1,6 +1,7 @@
 list(APPEND VELLMOOR_SOURCES
   platform/gameservice/GameService.h platform/gameservice/GameService.cpp
   platform/gameservice/Mailbox.h platform/gameservice/Mailbox.cpp
+  platform/gameservice/RepeatedWarning.h platform/gameservice/RepeatedWarning.cpp
   platform/gameservice/ProtocolGameService.h platform/gameservice/ProtocolGameService.cpp
   platform/gameservice/ClientMatch.h platform/gameservice/ClientMatch.cpp
   platform/gameservice/ClientMatchmaker.h platform/gameservice/ClientMatchmaker.cpp

@@ -1,175 +1,22 @@
+#include "ScriptedServer.h"
+
 #include "platform/gameservice/WebSocketLink.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QtEndian>
-
-#include <optional>
 
 using gameservice::WebSocketLink;
+using namespace scripted;
 
 namespace {
 
 constexpr qint64 maxMessage = 64 * 1024;
-
-// One frame as the server writes it: never masked.
-QByteArray serverFrame(quint8 first, const QByteArray &payload, bool forceLong = false)
-{
-    QByteArray frame(1, char(first));
-    const qsizetype size = payload.size();
-    uchar length[8];
-    if (forceLong || size > 0xFFFF) {
-        frame.append(char(127));
-        qToBigEndian<quint64>(quint64(size), length);
-        frame.append(reinterpret_cast<const char *>(length), 8);
-    } else if (size >= 126) {
-        frame.append(char(126));
-        qToBigEndian<quint16>(quint16(size), length);
-        frame.append(reinterpret_cast<const char *>(length), 2);
-    } else {
-        frame.append(char(size));
-    }
-    return frame + payload;
-}
-
-QByteArray closeCode(quint16 code)
-{
-    uchar bytes[2];
-    qToBigEndian<quint16>(code, bytes);
-    return QByteArray(reinterpret_cast<const char *>(bytes), 2);
-}
-
-struct ClientFrame
-{
-    quint8 first = 0;
-    bool masked = false;
-    QByteArray payload;
-};
 
 bool tlsLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libssl");
 }
-
-// The server's end, scripted by the test: it answers the upgrade as told and reads the client's
-// frames.
-class ScriptedServer : public QObject
-{
-public:
-    ScriptedServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            m_peer = m_server.nextPendingConnection();
-            connect(m_peer, &QTcpSocket::readyRead, this, [this] { m_received += m_peer->readAll(); });
-        });
-    }
-
-    QUrl url(const char *scheme = "ws") const
-    {
-        return QUrl(
-            QStringLiteral("%1://127.0.0.1:%2/play").arg(QLatin1String(scheme)).arg(m_server.serverPort()));
-    }
-
-    QByteArray received() const { return m_received; }
-
-    // Waits for the upgrade request; returns it, without the bytes after it.
-    QByteArray request()
-    {
-        if (!QTest::qWaitFor([this] { return m_received.contains("\r\n\r\n"); }, 3000))
-            return {};
-        const qsizetype end = m_received.indexOf("\r\n\r\n") + 4;
-        const QByteArray request = m_received.left(end);
-        m_received.remove(0, end);
-        return request;
-    }
-
-    static QByteArray acceptFor(const QByteArray &request)
-    {
-        const qsizetype at = request.indexOf("Sec-WebSocket-Key: ") + 19;
-        const QByteArray key = request.mid(at, request.indexOf("\r\n", at) - at);
-        return QCryptographicHash::hash(
-            key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
-            .toBase64();
-    }
-
-    static QByteArray switching(const QByteArray &accept)
-    {
-        return "HTTP/1.1 101 Switching Protocols\r\nUpgrade: WebSocket\r\nConnection: keep-alive, Upgrade\r\n"
-               "Sec-WebSocket-Accept: "
-            + accept + "\r\n\r\n";
-    }
-
-    bool acceptUpgrade()
-    {
-        const QByteArray asked = request();
-        if (asked.isEmpty())
-            return false;
-        send(switching(acceptFor(asked)));
-        return true;
-    }
-
-    void send(const QByteArray &bytes)
-    {
-        m_peer->write(bytes);
-        m_peer->flush();
-    }
-
-    // The client's next frame, unmasked.
-    std::optional<ClientFrame> nextFrame()
-    {
-        std::optional<ClientFrame> frame;
-        if (!QTest::qWaitFor([&] { return (frame = takeFrame()).has_value(); }, 3000))
-            return std::nullopt;
-        return frame;
-    }
-
-    bool peerClosed() const { return !m_peer || m_peer->state() == QAbstractSocket::UnconnectedState; }
-
-private:
-    std::optional<ClientFrame> takeFrame()
-    {
-        const auto *bytes = reinterpret_cast<const uchar *>(m_received.constData());
-        if (m_received.size() < 2)
-            return std::nullopt;
-        ClientFrame frame;
-        frame.first = bytes[0];
-        frame.masked = bytes[1] & 0x80;
-        qsizetype length = bytes[1] & 0x7F;
-        qsizetype at = 2;
-        if (length == 126) {
-            if (m_received.size() < 4)
-                return std::nullopt;
-            length = qFromBigEndian<quint16>(bytes + 2);
-            at = 4;
-        } else if (length == 127) {
-            if (m_received.size() < 10)
-                return std::nullopt;
-            length = qsizetype(qFromBigEndian<quint64>(bytes + 2));
-            at = 10;
-        }
-        const qsizetype maskAt = at;
-        if (frame.masked)
-            at += 4;
-        if (m_received.size() < at + length)
-            return std::nullopt;
-        frame.payload = m_received.mid(at, length);
-        if (frame.masked)
-            for (qsizetype i = 0; i < length; ++i)
-                frame.payload[i] = char(frame.payload[i] ^ m_received[maskAt + i % 4]);
-        m_received.remove(0, at + length);
-        return frame;
-    }
-
-    QTcpServer m_server;
-    QTcpSocket *m_peer = nullptr;
-    QByteArray m_received;
-};
 
 // What a link told its owner.
 struct Heard
@@ -327,6 +174,39 @@ private slots:
         QTRY_COMPARE(opened.heard.closed, 1);
         QVERIFY(opened.heard.texts.isEmpty());
         QTRY_VERIFY(opened.server.peerClosed());
+    }
+
+    // A server that floods pings and reads nothing: the answers cannot leave, and past the bound
+    // the link ends instead of holding them all.
+    void aServerThatStopsReadingIsDroppedAtTheBound()
+    {
+        OpenedLink opened;
+        QVERIFY(opened.open());
+        ScriptedServer &server = opened.server;
+        server.stopReading();
+        // Pings with the longest payload a control frame may carry, as fast as the network takes them.
+        QByteArray pings;
+        for (int i = 0; i < 512; ++i)
+            pings += serverFrame(0x89, QByteArray(125, 'p'));
+        const qint64 pongBytes = 2 + 4 + 125;
+        qint64 mostUnsent = 0;
+        // Without a bound the client would grow as long as the flood lasts; a few times the bound
+        // is enough to tell.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                mostUnsent = std::max(mostUnsent, opened.link.unsentBytes());
+                if (opened.heard.closed == 1 || mostUnsent >= 4 * WebSocketLink::maxUnsentBytes)
+                    return true;
+                if (server.peer()->bytesToWrite() < 256 * 1024)
+                    server.send(pings);
+                return false;
+            },
+            30000));
+        QCOMPARE(opened.heard.closed, 1);
+        QVERIFY2(
+            mostUnsent <= WebSocketLink::maxUnsentBytes + pongBytes, qPrintable(QString::number(mostUnsent)));
+        QVERIFY(!opened.link.isOpen());
+        QVERIFY(opened.link.errorString().contains(QStringLiteral("stopped reading")));
     }
 
     void abortEndsTheLinkOnceAndAnotherOpenStartsAfresh()

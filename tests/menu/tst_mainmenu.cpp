@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("last") << QVariant(21) << QVariant(3) << 21 << 3;
         QTest::newRow("past the last") << QVariant(22) << QVariant(3) << 1 << 3;
         QTest::newRow("a fourth map") << QVariant(5) << QVariant(4) << 5 << 1;
+        // Hand-edited files: text is written as it stands.
+        QTest::newRow("past the int's range") << QVariant("1e20") << QVariant("4294967298") << 1 << 1;
+        QTest::newRow("fractions") << QVariant("9.5") << QVariant("2.5") << 1 << 1;
+        QTest::newRow("whole reals") << QVariant("9.0") << QVariant("2e0") << 9 << 2;
     }
     void progressIsRestored()
     {
@@ -72,10 +76,13 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, map);
         MenuFixture f([&](SettingsStore &store) {
-            if (achieved.isValid())
-                store.setInteger(QStringLiteral("achievedLevel"), achieved.toInt());
-            if (bundle.isValid())
-                store.setInteger(QStringLiteral("currentBundle"), bundle.toInt());
+            for (const auto &[key, value] : { std::pair(QStringLiteral("achievedLevel"), achieved),
+                     std::pair(QStringLiteral("currentBundle"), bundle) }) {
+                if (value.typeId() == QMetaType::QString)
+                    store.setString(key, value.toString());
+                else if (value.isValid())
+                    store.setInteger(key, value.toInt());
+            }
         });
         f.manager.setAchievedLevel(17);
         f.menu->menuAppear();

@@ -1,6 +1,7 @@
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"
 #include "platform/Scheduler.h"
+#include "platform/gameservice/WebSocketGameService.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/InProcessGameService.h"
 
@@ -9,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace gameservice;
@@ -122,6 +125,45 @@ private slots:
         QVERIFY(!sheet.manager.isMatchmakingPresented());
         QTRY_VERIFY(sheet.manager.isMatched());
         QCOMPARE(sheet.manager.otherPlayerName(), QStringLiteral("Bob"));
+    }
+
+    // A server that takes the connection and then says nothing: once the sign-in's deadline has
+    // passed the sheet says the service cannot be reached, and keeps saying so while the service
+    // tries again.
+    void aServerThatNeverAnswersReadsAsUnreachable()
+    {
+        Sheet sheet;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        int connections = 0;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (silent.nextPendingConnection())
+                ++connections;
+        });
+        WebSocketGameService web(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(silent.serverPort())), QStringLiteral("Ada"));
+        sheet.manager.setGameService(&web);
+        // The sheet goes before the service it asks.
+        const auto release = qScopeGuard([&] {
+            sheet.manager.setIsMatchmakingPresented(false);
+            sheet.manager.setGameService(nullptr);
+        });
+        web.setAuthenticateHandler(
+            [&](const SignInViewController *controller, const std::optional<Error> &error) {
+                sheet.manager.handleAuthentication(controller, error);
+            });
+        sheet.manager.setIsMatchmakingPresented(true);
+        QTRY_COMPARE(sheet.status(), QStringLiteral("Anmeldung beim Spieldienst …"));
+        QTRY_COMPARE(connections, 1);
+
+        const QString unreachable
+            = QStringLiteral("Der Spieldienst ist nicht erreichbar. Neuer Versuch läuft …");
+        sheet.clock->advance(ProtocolGameService::signInDeadline);
+        QTRY_COMPARE(sheet.status(), unreachable);
+        sheet.clock->advance(ProtocolGameService::firstRetryDelay);
+        QTRY_COMPARE(connections, 2);
+        QCOMPARE(sheet.status(), unreachable);
+        sheet.saveShot(QStringLiteral("matchmaker-unreachable-de"));
     }
 
     void withoutAServiceTheSheetSaysOnlinePlayIsUnavailable()

@@ -62,6 +62,23 @@ private slots:
         QCOMPARE(clock.pendingCount(), 0);
     }
 
+    void fakeTellsWhenTheNextTaskFallsDue()
+    {
+        FakeScheduler clock;
+        QCOMPARE(clock.nextDue(), std::nullopt);
+        const auto soon = clock.after(0.5, nullptr, [] {});
+        clock.every(2.0, nullptr, [] {});
+        auto *context = new QObject;
+        clock.after(0.2, context, [] {});
+        delete context;
+        // A task whose context is gone never runs, so it does not count.
+        QCOMPARE(clock.nextDue(), 0.5);
+        clock.cancel(soon);
+        QCOMPARE(clock.nextDue(), 2.0);
+        clock.advance(2.5);
+        QCOMPARE(clock.nextDue(), 4.0);
+    }
+
     void realSchedulerRunsOnceAndHonoursCancel()
     {
         RealScheduler real;
