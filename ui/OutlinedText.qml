@@ -12,10 +12,14 @@ Item {
     property color secondShadowColor: Colors.named("ShadowColor")
     property color color: Colors.letters
     property int alignment: Text.AlignHCenter
+    // When above 0, the lines wrap at word breaks to stay within this width, outline included.
+    property real wrapWidth: 0
 
     readonly property real padding: KitRules.strokePadding(1)
+    readonly property bool wraps: wrapWidth > 0
+    readonly property real lineWidth: wraps ? wrapWidth - 2 * padding : face.implicitWidth
 
-    implicitWidth: face.implicitWidth + 2 * padding
+    implicitWidth: wraps ? wrapWidth : face.implicitWidth + 2 * padding
     implicitHeight: face.implicitHeight + 2 * padding
 
     Repeater {
@@ -26,6 +30,8 @@ Item {
             required property var modelData
             x: face.x
             y: face.y + modelData.dy
+            width: face.width
+            wrapMode: face.wrapMode
             text: root.text
             font: face.font
             horizontalAlignment: root.alignment
@@ -38,6 +44,8 @@ Item {
         id: face
         x: root.padding
         y: root.padding
+        width: root.lineWidth
+        wrapMode: root.wraps ? Text.WordWrap : Text.NoWrap
         text: root.text
         font.family: "OrvaniteRegular"
         font.pixelSize: root.size

@@ -58,8 +58,10 @@ private:
     // The WCAG relative luminance of an sRGB colour, and the contrast ratio of two colours.
     static double luminance(const QColor &colour)
     {
-        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+        const auto linear
+            = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
     }
     static double contrast(const QColor &a, const QColor &b)
     {
@@ -204,8 +206,9 @@ private slots:
             QColor ink = text->property("color").value<QColor>();
             const double alpha = ink.alphaF() * opacity;
             const double ratio = behind.devicePixelRatio();
-            const QRect pixels = QRectF(scroll(phone)->mapRectToScene(roleArea).topLeft() * ratio,
-                roleArea.size() * ratio).toAlignedRect();
+            const QRect pixels
+                = QRectF(scroll(phone)->mapRectToScene(roleArea).topLeft() * ratio, roleArea.size() * ratio)
+                      .toAlignedRect();
             double worst = 21;
             for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
                 for (int x = pixels.left(); x <= pixels.right(); ++x) {
@@ -216,7 +219,8 @@ private slots:
                     worst = std::min(worst, contrast(drawn, back));
                 }
             }
-            QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(role)).arg(worst)));
+            QVERIFY2(
+                worst >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(role)).arg(worst)));
         }
     }
 

@@ -116,7 +116,8 @@ private slots:
                 QQuickItem *title = w.anyItem(QStringLiteral("mapTitle%1").arg(other));
                 const QPointF at = title->mapToScene(QPointF(title->width() / 2, 0));
                 QVERIFY2((at.x() > 0 && at.x() < w.window->width()) == (other == page),
-                    qPrintable(QStringLiteral("page %1 shown, title %2 at %3").arg(page).arg(other).arg(at.x())));
+                    qPrintable(
+                        QStringLiteral("page %1 shown, title %2 at %3").arg(page).arg(other).arg(at.x())));
             }
         }
 
@@ -218,13 +219,15 @@ private slots:
         const QImage shot = realtime::grab(phone.window);
         const double ratio = shot.devicePixelRatio();
         // (Clear of the picture's rounded corners and rim.)
-        const QRect top = QRectF(scroll->mapToScene(QPointF(40, 3)) * ratio, QSizeF(scroll->width() - 80, 4) * ratio)
-                              .toAlignedRect();
+        const QRect top
+            = QRectF(scroll->mapToScene(QPointF(40, 3)) * ratio, QSizeF(scroll->width() - 80, 4) * ratio)
+                  .toAlignedRect();
         for (int y = top.top(); y <= top.bottom(); ++y) {
             for (int x = top.left(); x <= top.right(); ++x)
                 QVERIFY2(qGray(shot.pixel(x, y)) > 170, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
-        const QPointF centre = button->mapToItem(scroll, QPointF(button->width() * 0.15, button->height() / 2));
+        const QPointF centre
+            = button->mapToItem(scroll, QPointF(button->width() * 0.15, button->height() / 2));
         QVERIFY(centre.y() > scroll->height() * 2 / 3 && centre.y() < scroll->height());
         const QColor violet = colourAt(phone, scroll, centre);
         QVERIFY2(
