@@ -18,6 +18,8 @@ Item {
 
     readonly property string language: languageManager ? languageManager.currentLanguage : "en"
     readonly property color nameColor: Qt.rgba(0.62, 0.55, 0.95, 1)
+    // The names' violet, deepened until the smaller role lines read clearly on the pale card.
+    readonly property color roleColor: Qt.rgba(0.32, 0.25, 0.70, 1)
     readonly property bool cardShown: isPresent || card.scale > 0
     // Counts the presentations; each one gets a card of its own.
     property int presentation: 0
@@ -118,7 +120,9 @@ Item {
 
                     Item {
                         width: scroll.width
-                        height: column.height
+                        // The drift's target is a place to rest: the content reaches at least one
+                        // card's height below it, so the drift ends on whole rows, never on empty card.
+                        height: Math.max(column.height, CreditLinks.autoScrollTarget.y + scroll.height)
 
                         Column {
                             id: column
@@ -135,6 +139,7 @@ Item {
                                 width: 270
                                 height: 48 + 168
                                 Image {
+                                    objectName: "creditLogo"
                                     anchors.bottom: parent.bottom
                                     width: 270
                                     height: 168
@@ -148,6 +153,7 @@ Item {
                                 width: 164
                                 height: 10 + 48
                                 Image {
+                                    objectName: "creditLine"
                                     anchors.bottom: parent.bottom
                                     width: 164
                                     height: 48
@@ -157,6 +163,7 @@ Item {
                                 }
                             }
                             Column {
+                                objectName: "creditNames"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: 168
                                 spacing: 0
@@ -166,8 +173,9 @@ Item {
                                     roleKey: "DESIGNER"
                                     linkKey: CreditLinks.designerLinkKey
                                     buttonPicture: "ZebrinButton"
-                                    nameTopPadding: 20
+                                    nameTopPadding: 24
                                     nameColor: root.nameColor
+                                    roleColor: root.roleColor
                                     language: root.language
                                 }
                                 CreditName {
@@ -175,10 +183,10 @@ Item {
                                     roleKey: "DEVELOPER"
                                     linkKey: CreditLinks.developerLinkKey
                                     buttonPicture: "OlvastButton"
-                                    nameTopPadding: 32
+                                    nameTopPadding: 24
                                     nameColor: root.nameColor
+                                    roleColor: root.roleColor
                                     language: root.language
-                                    transform: Translate { y: -32 }
                                 }
                             }
                             Item { width: 1; height: 1 }
@@ -206,7 +214,8 @@ Item {
         }
     }
 
-    // One credited person: the name, the role under it and the button to the person's profile.
+    // One credited person: the name, the role under it and the button to the person's profile,
+    // each on a line of its own.
     component CreditName: Column {
         id: person
 
@@ -216,12 +225,14 @@ Item {
         property string buttonPicture
         property real nameTopPadding: 0
         property color nameColor
+        property color roleColor
         property string language
 
         width: 168
         spacing: 0
 
         Text {
+            objectName: "name_" + person.name
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: person.nameTopPadding
             text: person.name
@@ -232,12 +243,11 @@ Item {
         Text {
             objectName: "role_" + person.roleKey
             anchors.horizontalCenter: parent.horizontalCenter
+            bottomPadding: 6
             text: Localizer.text(person.roleKey, person.language)
             font.family: "OrvaniteRegular"
             font.pixelSize: 23
-            color: person.nameColor
-            opacity: 0.4
-            transform: Translate { y: -10 }
+            color: person.roleColor
         }
         Image {
             objectName: "profileButton_" + person.linkKey
@@ -247,7 +257,6 @@ Item {
             sourceSize.width: 2 * width
             fillMode: Image.PreserveAspectFit
             opacity: profileTap.pressed ? 0.7 : 1
-            transform: Translate { y: -10 }
             TapHandler {
                 id: profileTap
                 onTapped: CreditLinks.openProfile(person.linkKey)

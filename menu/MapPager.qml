@@ -14,6 +14,21 @@ SwipeView {
 
     objectName: "pager"
     clip: true
+
+    // Where the page shown draws its map, in the pager's points (every page lays its map out the
+    // same way, the closing page's hidden one too). The plate behind the pages takes this frame.
+    readonly property rect mapFrame: {
+        // Through the count: the view does not report its current item when its pages first come.
+        const page = count > currentIndex ? itemAt(currentIndex) : null
+        const map = page ? page.map : null
+        if (!map)
+            return Qt.rect(0, 0, 0, 0)
+        const width = map.implicitWidth * map.scale
+        const height = map.implicitHeight * map.scale
+        return Qt.rect(leftPadding + (availableWidth - width) / 2,
+                       topPadding + map.y + (map.height - height) / 2, width, height)
+    }
+
     currentIndex: pager.menu.selectedMap - 1
     onCurrentIndexChanged: pager.menu.selectMap(currentIndex + 1)
 
@@ -34,6 +49,7 @@ SwipeView {
         Column {
             required property var modelData
             required property int index
+            readonly property Item map: mapsTab
             spacing: 8
             Text {
                 objectName: "mapTitle" + (parent.index + 1)
@@ -49,6 +65,7 @@ SwipeView {
                 styleColor: Qt.rgba(0, 0, 0, 0.25)
             }
             MapsTabView {
+                id: mapsTab
                 objectName: "mapPage" + (parent.index + 1)
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: pager.width

@@ -13,11 +13,29 @@
 #include "services/settings/GameSettings.h"
 #include "services/sound/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 SettingsStore &store()
 {
     return SettingsStore::shared();
 }
+
+// The portal's opening as tools/art draws "ContinueImage" on its 351 by 422 canvas: inside the
+// rim's pale inner edge, from 72.5 to 277.5 across, round at the top about (175, 170) with a radius
+// of 102.5, down to 382 where the mist lies.
+namespace portal {
+constexpr double canvasWidth = 351;
+constexpr double canvasHeight = 422;
+constexpr double left = 72.5;
+constexpr double right = 277.5;
+constexpr double archCentreY = 170;
+constexpr double archRadius = 102.5;
+constexpr double foot = 382;
+// Room between the letters and the rim.
+constexpr double margin = 6;
+} // namespace portal
 } // namespace
 
 MenuController::MenuController(QObject *parent)
@@ -319,6 +337,26 @@ QVariantList MenuController::mapPages()
 QString MenuController::sentenceText(const QString &key, const QString &language)
 {
     return sentenceCase(localized(key, language));
+}
+
+QRectF MenuController::continueTextsArea(QSizeF plate)
+{
+    using namespace portal;
+    const double half = (right - left) / 2 - margin;
+    const double middle = (left + right) / 2;
+    const double top = archCentreY - std::sqrt(archRadius * archRadius - half * half);
+    const double across = plate.width() / canvasWidth;
+    const double down = plate.height() / canvasHeight;
+    return { (middle - half) * across, top * down, 2 * half * across, (foot - top) * down };
+}
+
+double MenuController::fittedTextSize(double size, double naturalWidth, double width)
+{
+    // Beyond this the letters would look a size apart from their neighbours.
+    constexpr double leastShare = 0.85;
+    if (naturalWidth <= width || naturalWidth <= 0)
+        return size;
+    return size * std::max(leastShare, width / naturalWidth);
 }
 
 void MenuController::tapSettingsButton(int index)

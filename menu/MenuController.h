@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -99,6 +101,14 @@ public:
     QString topLeftPicture() const;
     // The text of `key` in `language`, its first letter upper-cased and the rest lower-cased.
     Q_INVOKABLE static QString sentenceText(const QString &key, const QString &language);
+    // Where the closing page lays its two texts over the portal picture drawn at `plate` size, in
+    // the picture's points: a column inside the portal's opening, clear of its rim, starting
+    // where a line as wide as the column clears the arch and reaching down to the opening's foot.
+    Q_INVOKABLE static QRectF continueTextsArea(QSizeF plate);
+    // The letter size for a line of `size` that is `naturalWidth` wide at that size, to stand in
+    // `width`: its own size when it fits, a little smaller when that keeps it on one line, and the
+    // smallest of those when it has to wrap all the same.
+    Q_INVOKABLE static double fittedTextSize(double size, double naturalWidth, double width);
 
     // The window shows the menu: progress, settings, language index, music, sign-in; the background
     // one second later. Runs once; later calls do nothing.

@@ -225,26 +225,44 @@ Item {
                 width: root.width
                 height: root.height * 0.62
 
+                // The closing page's portal lies behind every page on the frame the pages give
+                // their maps: a map covers it exactly, at every screen size, and on the closing
+                // page the portal stands where the maps stand.
                 Image {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 25
-                    width: root.width * 0.9
-                    height: root.height * 0.5
+                    id: plate
+                    objectName: "pagerPlate"
+                    readonly property rect frame: pager.item ? pager.item.mapFrame : Qt.rect(0, 0, 0, 0)
+                    x: frame.x
+                    y: frame.y
+                    width: frame.width
+                    height: frame.height
                     source: pagerFace.built ? Assets.image("ContinueImage") : ""
                     sourceSize: Qt.size(width, height)
                 }
+                // Inside the portal's opening: the lines wrap to its width and begin below its arch.
                 Column {
                     objectName: "continueTexts"
+                    readonly property rect area: menu.continueTextsArea(Qt.size(plate.width, plate.height))
                     visible: menu.showContinueTexts
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height * 0.5 - root.height * 0.05
-                    width: root.width * 0.8
+                    x: plate.x + area.x
+                    y: plate.y + area.y
+                    width: area.width
                     TextView {
+                        id: onlyIf
+                        objectName: "onlyIfText"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        wrapWidth: parent.width
                         text: menu.sentenceText("ONLY_IF", root.language)
-                        size: 24
+                        size: menu.fittedTextSize(24, onlyIfWidth.advanceWidth + 2 * padding, parent.width)
+                        TextMetrics {
+                            id: onlyIfWidth
+                            font.family: "OrvaniteRegular"
+                            font.pixelSize: 24
+                            text: onlyIf.text
+                        }
                     }
                     Text {
+                        objectName: "findMapsText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
@@ -262,6 +280,7 @@ Item {
                 // The pager is a file of its own so that the menu needs no QtQuick.Controls: it loads
                 // when the maps first show, not with the first screen.
                 Loader {
+                    id: pager
                     anchors.fill: parent
                     active: pagerFace.built
                     Component.onCompleted: setSource(Qt.resolvedUrl("MapPager.qml"), { "menu": menu, "view": root })

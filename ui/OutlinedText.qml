@@ -13,12 +13,14 @@ Item {
     property color secondShadowColor: Colors.named("ShadowColor")
     property color color: Colors.letters
     property int alignment: Text.AlignHCenter
-    // Lines break to fit this width when it is greater than 0; otherwise the text keeps its lines.
+    // When above 0, the lines wrap at word breaks to stay within this width, outline included.
     property real wrapWidth: 0
 
     readonly property real padding: KitRules.strokePadding(1)
+    readonly property bool wraps: wrapWidth > 0
+    readonly property real lineWidth: wraps ? wrapWidth - 2 * padding : face.implicitWidth
 
-    implicitWidth: wrapWidth > 0 ? wrapWidth : face.implicitWidth + 2 * padding
+    implicitWidth: wraps ? wrapWidth : face.implicitWidth + 2 * padding
     implicitHeight: face.implicitHeight + 2 * padding
 
     Repeater {
@@ -30,9 +32,9 @@ Item {
             x: face.x
             y: face.y + modelData.dy
             width: face.width
+            wrapMode: face.wrapMode
             text: root.text
             textFormat: Text.PlainText
-            wrapMode: face.wrapMode
             font: face.font
             horizontalAlignment: root.alignment
             color: modelData.tint
@@ -44,11 +46,11 @@ Item {
         id: face
         x: root.padding
         y: root.padding
-        width: root.wrapWidth > 0 ? root.wrapWidth - 2 * root.padding : implicitWidth
+        width: root.lineWidth
+        wrapMode: root.wraps ? Text.WordWrap : Text.NoWrap
         text: root.text
         // Labels may carry names from other players: drawn as they are, never as markup.
         textFormat: Text.PlainText
-        wrapMode: root.wrapWidth > 0 ? Text.WordWrap : Text.NoWrap
         font.family: "OrvaniteRegular"
         font.pixelSize: root.size
         horizontalAlignment: root.alignment

@@ -1,10 +1,14 @@
 #include "PhoneWindow.h"
+#include "menu/CreditLinks.h"
 #include "platform/Scheduler.h"
 #include "platform/urlopener/UrlOpener.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <array>
+#include <cmath>
 
 // The credits card as its presenter uses it: the drift down, the player's own scroll, closing,
 // reopening and the profile buttons.
@@ -34,6 +38,55 @@ private:
     {
         phone.window->setProperty("showCredits", present);
     }
+
+    // Where a row draws, in the scroll area's points: a text's lines without its padding, a
+    // picture's frame.
+    static QRectF drawnArea(PhoneWindow &phone, const QString &name)
+    {
+        const QQuickItem *item = phone.find(name);
+        if (!item)
+            return {};
+        QRectF area(0, 0, item->width(), item->height());
+        if (item->property("contentHeight").isValid()) {
+            const double top = item->property("topPadding").toDouble();
+            area = QRectF((item->width() - item->property("contentWidth").toDouble()) / 2, top,
+                item->property("contentWidth").toDouble(), item->property("contentHeight").toDouble());
+        }
+        return item->mapRectToItem(scroll(phone), area);
+    }
+
+    // The WCAG relative luminance of an sRGB colour, and the contrast ratio of two colours.
+    static double luminance(const QColor &colour)
+    {
+        const auto linear
+            = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    }
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    static const QStringList &languages()
+    {
+        static const QStringList codes = { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+            QStringLiteral("fr"), QStringLiteral("tr"), QStringLiteral("zh-Hans") };
+        return codes;
+    }
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : languages())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    static inline const QStringList rows = { QStringLiteral("creditLogo"), QStringLiteral("creditLine"),
+        QStringLiteral("name_ZEBRIN"), QStringLiteral("role_DESIGNER"),
+        QStringLiteral("profileButton_designerProfileLink"), QStringLiteral("name_OLVAST"),
+        QStringLiteral("role_DEVELOPER"), QStringLiteral("profileButton_developerProfileLink") };
 
 private slots:
     void theContentDriftsDownOnItsOwnEachTimeTheCardIsPresented()
@@ -92,6 +145,83 @@ private slots:
         QCOMPARE(moves.count(), movesBefore);
         QVERIFY(!area->property("autoScrolling").toBool());
         QCOMPARE(area->property("offset").toPointF(), QPointF(0, contentY(phone)));
+    }
+
+    // Resting where the drift leaves it, the card shows whole rows down to the last one: nothing
+    // cut by its edges, no empty card below, and the place is one the player could scroll to.
+    void theDriftsTargetShowsWholeRowsDownToTheLast_data() { languageRows(); }
+    void theDriftsTargetShowsWholeRowsDownToTheLast()
+    {
+        QFETCH(QString, language);
+        ScopedFakeScheduler clock;
+        PhoneWindow phone;
+        phone.languages->setLanguage(language);
+        QVERIFY(phone.show(presenter));
+        QQuickItem *area = scroll(phone);
+        const double target = CreditLinks::autoScrollTarget().y();
+        QVERIFY2(area->property("contentHeight").toDouble() - area->height() >= target,
+            qPrintable(area->property("contentHeight").toString()));
+        area->setProperty("contentY", target);
+
+        const QRectF card(0, 0, area->width(), area->height());
+        for (const QString &row : rows) {
+            const QRectF drawn = drawnArea(phone, row);
+            QVERIFY2(!drawn.isEmpty(), qPrintable(row));
+            QVERIFY2(card.contains(drawn) || !card.intersects(drawn),
+                qPrintable(QStringLiteral("%1 at %2..%3").arg(row).arg(drawn.top()).arg(drawn.bottom())));
+        }
+        QVERIFY(card.contains(drawnArea(phone, rows.constLast())));
+        // The last row ends near the card's foot, not with a third of the card left empty.
+        QVERIFY2(drawnArea(phone, rows.constLast()).bottom() > card.height() * 0.85,
+            qPrintable(QString::number(drawnArea(phone, rows.constLast()).bottom())));
+    }
+
+    // Each role reads clearly on the card behind it and stands clear of the name above it and the
+    // button below it.
+    void rolesReadClearlyAndClearOfTheNames_data() { languageRows(); }
+    void rolesReadClearlyAndClearOfTheNames()
+    {
+        QFETCH(QString, language);
+        ScopedFakeScheduler clock;
+        PhoneWindow phone;
+        phone.languages->setLanguage(language);
+        QVERIFY(phone.show(presenter));
+        for (const auto &[name, role, button] :
+            { std::array { "name_ZEBRIN", "role_DESIGNER", "profileButton_designerProfileLink" },
+                std::array { "name_OLVAST", "role_DEVELOPER", "profileButton_developerProfileLink" } }) {
+            // Scrolled so that the role shows; the card behind it is grabbed with the role hidden.
+            scroll(phone)->setProperty("contentY", 0.0);
+            const double top = drawnArea(phone, QLatin1String(name)).top();
+            scroll(phone)->setProperty("contentY", top - 20);
+            const QRectF roleArea = drawnArea(phone, QLatin1String(role));
+            QVERIFY2(!roleArea.intersects(drawnArea(phone, QLatin1String(name))), role);
+            QVERIFY2(!roleArea.intersects(drawnArea(phone, QLatin1String(button))), role);
+
+            QQuickItem *text = phone.find(QLatin1String(role));
+            // Hidden by opacity: an invisible item would give its place in the column to the button.
+            const double opacity = text->opacity();
+            text->setOpacity(0);
+            const QImage behind = phone.window->grabWindow();
+            text->setOpacity(opacity);
+            QColor ink = text->property("color").value<QColor>();
+            const double alpha = ink.alphaF() * opacity;
+            const double ratio = behind.devicePixelRatio();
+            const QRect pixels
+                = QRectF(scroll(phone)->mapRectToScene(roleArea).topLeft() * ratio, roleArea.size() * ratio)
+                      .toAlignedRect();
+            double worst = 21;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QColor back = behind.pixelColor(x, y);
+                    const QColor drawn = QColor::fromRgbF(ink.redF() * alpha + back.redF() * (1 - alpha),
+                        ink.greenF() * alpha + back.greenF() * (1 - alpha),
+                        ink.blueF() * alpha + back.blueF() * (1 - alpha));
+                    worst = std::min(worst, contrast(drawn, back));
+                }
+            }
+            QVERIFY2(
+                worst >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(role)).arg(worst)));
+        }
     }
 
     void theCloseButtonAsksThePresenterToClose()

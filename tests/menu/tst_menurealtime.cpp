@@ -116,7 +116,8 @@ private slots:
                 QQuickItem *title = w.anyItem(QStringLiteral("mapTitle%1").arg(other));
                 const QPointF at = title->mapToScene(QPointF(title->width() / 2, 0));
                 QVERIFY2((at.x() > 0 && at.x() < w.window->width()) == (other == page),
-                    qPrintable(QStringLiteral("page %1 shown, title %2 at %3").arg(page).arg(other).arg(at.x())));
+                    qPrintable(
+                        QStringLiteral("page %1 shown, title %2 at %3").arg(page).arg(other).arg(at.x())));
             }
         }
 
@@ -176,10 +177,19 @@ private slots:
         QVERIFY2(grey.blue() >= grey.red() && grey.red() < 140, qPrintable(grey.name()));
     }
 
-    // The card drifts down to its target once still, and after the close button it is gone.
+    // The card drifts down to its target and comes to rest on whole content: the banner gone
+    // past the top edge, not cut by it, and the last button drawn inside the card; after the close
+    // button the card is gone. Phones of both shapes: the drift's pace follows the screen.
+    void theCreditsDriftThenCloseAway_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("390x844") << QSize(390, 844);
+        QTest::newRow("375x667") << QSize(375, 667);
+    }
     void theCreditsDriftThenCloseAway()
     {
-        PhoneWindow phone;
+        QFETCH(QSize, size);
+        PhoneWindow phone(size);
         QVERIFY(phone.show(R"(
             property bool showCredits: true
             CreditView {
@@ -192,13 +202,33 @@ private slots:
         QQuickItem *scroll = phone.find(QStringLiteral("creditScroll"));
         QTRY_VERIFY_WITH_TIMEOUT(scroll->property("autoScrolling").toBool(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(!scroll->property("autoScrolling").toBool(), 8000);
+        QVERIFY(realtime::waitUntilStill(phone.window->contentItem()).isEmpty());
         QCOMPARE(scroll->property("contentY").toDouble(), 300.0);
-
-        // The developer's button now shows inside the scroll area, drawn in the button's violet.
+        QVERIFY(scroll->property("contentHeight").toDouble() - scroll->height() >= 300.0);
+        const QRectF inside(0, 0, scroll->width(), scroll->height());
+        const auto area = [&](const QString &name) {
+            const QQuickItem *item = phone.find(name);
+            return item->mapRectToItem(scroll, QRectF(0, 0, item->width(), item->height()));
+        };
+        QVERIFY(!area(QStringLiteral("creditLogo")).intersects(inside));
         QQuickItem *button = phone.find(QStringLiteral("profileButton_developerProfileLink"));
+        QVERIFY(inside.contains(area(button->objectName())));
+
+        // What is drawn: the top rows of the scroll area are the card's pale background, with
+        // none of the banner's night blue; the last button's violet shows low in the card.
+        const QImage shot = realtime::grab(phone.window);
+        const double ratio = shot.devicePixelRatio();
+        // (Clear of the picture's rounded corners and rim.)
+        const QRect top
+            = QRectF(scroll->mapToScene(QPointF(40, 3)) * ratio, QSizeF(scroll->width() - 80, 4) * ratio)
+                  .toAlignedRect();
+        for (int y = top.top(); y <= top.bottom(); ++y) {
+            for (int x = top.left(); x <= top.right(); ++x)
+                QVERIFY2(qGray(shot.pixel(x, y)) > 170, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
         const QPointF centre
             = button->mapToItem(scroll, QPointF(button->width() * 0.15, button->height() / 2));
-        QVERIFY(centre.y() > 0 && centre.y() < scroll->height());
+        QVERIFY(centre.y() > scroll->height() * 2 / 3 && centre.y() < scroll->height());
         const QColor violet = colourAt(phone, scroll, centre);
         QVERIFY2(
             violet.blue() > 180 && violet.red() < 160 && violet.green() < 130, qPrintable(violet.name()));

@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,91 @@ private slots:
         frames.step(700);
         kitbuttons::allAnswerAFinger(w.window, w.anyItem(QStringLiteral("resetAlert")), frames, 2);
         QVERIFY(w.menu->showResetGameAlert());
+    }
+
+    // At both phone sizes and in every language: the portal plate behind the pages lies exactly
+    // under the map of every page, and on the closing page the two texts stay inside the portal's
+    // opening, clear of its rim and under its arch.
+    void thePlateMatchesTheMapsAndTheTextsStayInsideThePortal_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+            for (const QString &code : MenuController::availableLanguages())
+                QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(code)) << size << code;
+        }
+    }
+    void thePlateMatchesTheMapsAndTheTextsStayInsideThePortal()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        MenuWindow w([](SettingsStore &store) { store.setBool(QStringLiteral("hasLaunchedBefore"), true); });
+        QVERIFY(w.window && w.menu);
+        w.window->resize(size);
+        QTRY_COMPARE(w.window->contentItem()->size(), QSizeF(size));
+        w.language.setLanguage(language);
+        w.menu->tapVersusAI();
+        w.clock->advance(0.5);
+        QTRY_VERIFY(w.shows(QStringLiteral("pagerFace")));
+
+        const QQuickItem *plate = w.anyItem(QStringLiteral("pagerPlate"));
+        const auto sceneRect = [](const QQuickItem *item, QRectF area) { return item->mapRectToScene(area); };
+        const auto whole = [](const QQuickItem *item) { return QRectF(0, 0, item->width(), item->height()); };
+        for (int page = 1; page <= 4; ++page) {
+            w.menu->selectMap(page);
+            QQuickItem *tab = w.anyItem(QStringLiteral("mapPage%1").arg(page));
+            QQuickItem *map = MenuWindow::anyItem(tab, QStringLiteral("levelMap"));
+            if (!map)
+                map = MenuWindow::anyItem(tab, QStringLiteral("sealedCard"));
+            QVERIFY(map);
+            // Once the pager has come to rest on the page.
+            QTRY_VERIFY(std::abs(sceneRect(map, whole(map)).center().x() - w.window->width() / 2.0) < 0.5);
+            const QRectF mapArea = sceneRect(map, whole(map));
+            const QRectF plateArea = sceneRect(plate, whole(plate));
+            for (const auto &[a, b] : { std::pair { mapArea.topLeft(), plateArea.topLeft() },
+                     std::pair { mapArea.bottomRight(), plateArea.bottomRight() } })
+                QVERIFY2((a - b).manhattanLength() < 1,
+                    qPrintable(QStringLiteral("page %1: map %2,%3 plate %4,%5")
+                                   .arg(page)
+                                   .arg(a.x())
+                                   .arg(a.y())
+                                   .arg(b.x())
+                                   .arg(b.y())));
+        }
+
+        // The opening of the portal picture (351 by 422), inside its pale rim: straight sides at 72.5
+        // and 277.5, an arch of radius 102.5 about (175, 170) above, the mist's floor at 382.
+        const QRectF plateArea = sceneRect(plate, whole(plate));
+        const auto insideOpening = [&](QPointF scene) {
+            const QPointF p((scene.x() - plateArea.x()) * 351 / plateArea.width(),
+                (scene.y() - plateArea.y()) * 422 / plateArea.height());
+            const bool sides = p.x() >= 72.5 && p.x() <= 277.5 && p.y() <= 382;
+            const bool arch = p.y() >= 170 || std::hypot(p.x() - 175, p.y() - 170) <= 102.5;
+            return sides && arch;
+        };
+        QVERIFY(w.shows(QStringLiteral("continueTexts")));
+        // The letters of each text: its lines, centred, without padding; the outlined one's face.
+        const QQuickItem *onlyIf = w.anyItem(QStringLiteral("onlyIfText"));
+        for (const QQuickItem *text :
+            { onlyIf->childItems().constLast(), w.anyItem(QStringLiteral("findMapsText")) }) {
+            const double width = text->property("contentWidth").toDouble();
+            const QRectF letters = sceneRect(text,
+                QRectF((text->width() - width) / 2, text->property("topPadding").toDouble(), width,
+                    text->property("contentHeight").toDouble()));
+            for (const QPointF corner :
+                { letters.topLeft(), letters.topRight(), letters.bottomLeft(), letters.bottomRight() })
+                QVERIFY2(insideOpening(corner),
+                    qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 in plate %6,%7 %8x%9")
+                                   .arg(text->property("text").toString())
+                                   .arg(letters.x())
+                                   .arg(letters.y())
+                                   .arg(letters.width())
+                                   .arg(letters.height())
+                                   .arg(plateArea.x())
+                                   .arg(plateArea.y())
+                                   .arg(plateArea.width())
+                                   .arg(plateArea.height())));
+        }
     }
 
     void infoPanelAndListButtons()
@@ -189,11 +276,16 @@ private slots:
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("part");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("info panel") << "infoPanel" << "creditCard" << true;
-        QTest::newRow("hearts pop-up") << "heartsPopUp" << "closeButton" << true;
-        QTest::newRow("map pages") << "pagerFace" << "mapPage1" << true;
-        QTest::newRow("maps background picture") << "mapsBackground" << "mapsBackgroundPicture" << true;
-        QTest::newRow("matchmaker sheet") << "matchmakerSheet" << "cancelButton" << false;
+        QTest::newRow("info panel") << "infoPanel"
+                                    << "creditCard" << true;
+        QTest::newRow("hearts pop-up") << "heartsPopUp"
+                                       << "closeButton" << true;
+        QTest::newRow("map pages") << "pagerFace"
+                                   << "mapPage1" << true;
+        QTest::newRow("maps background picture") << "mapsBackground"
+                                                 << "mapsBackgroundPicture" << true;
+        QTest::newRow("matchmaker sheet") << "matchmakerSheet"
+                                          << "cancelButton" << false;
     }
     void hiddenPartsAreBuiltWhenFirstShown()
     {
@@ -208,7 +300,8 @@ private slots:
         // A picture counts as built once it has something to decode.
         const auto built = [&] {
             QQuickItem *item = MenuWindow::anyItem(shell, part);
-            return item && (!item->inherits("QQuickImageBase") || !item->property("source").toUrl().isEmpty());
+            return item
+                && (!item->inherits("QQuickImageBase") || !item->property("source").toUrl().isEmpty());
         };
         QVERIFY(!built());
         const auto toggle = [&](bool open) {

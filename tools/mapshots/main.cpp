@@ -1,6 +1,6 @@
 // Renders the level map pages (fresh and advanced progress, the sealed card, the seal half open)
-// and the credits card (English and Chinese) as 390 by 844 and 375 by 667 phones show them, one
-// PNG per scene, so the screens can be looked at without a display.
+// and the credits card (in every language, at the top and where its drift ends) as 390 by 844 and
+// 375 by 667 phones show them, one PNG per scene, so the screens can be looked at without a display.
 #include "match/GameCenterManager.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
                  }),
             QStringLiteral("seal-half-open") + suffix);
 
-        for (const QString code : { QStringLiteral("en"), QStringLiteral("zh-Hans") }) {
+        for (const QString &code : AppLanguageManager::availableLanguages()) {
             languages.setLanguage(code);
             save(render(engine, screen(size, credits), 300),
                 QStringLiteral("credits-%1-top").arg(code) + suffix);

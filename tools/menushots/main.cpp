@@ -1,6 +1,6 @@
 // Renders the main menu as the application shows it, with the application's own objects, and
-// writes one PNG per scene: the menu in each language, each page of the map pager, the info panel
-// and the reset alert in each language, the hearts pop-up and a frame of the story video.
+// writes one PNG per scene: in each language the menu, each page of the map pager, the info panel
+// and the reset alert; the hearts pop-up and a frame of the story video.
 //     menushots [output folder] [width height]
 #include "app/VellmoorApp.h"
 #include "menu/MenuController.h"
@@ -61,9 +61,13 @@ int main(int argc, char *argv[])
     shot(QStringLiteral("story-video"), 3500);
     menu->storyVideoEnded();
     shots::settle(1500);
-    for (int page = 1; page <= menu->numberOfMaps() + 1; ++page) {
-        menu->selectMap(page);
-        shot(QStringLiteral("pager-%1").arg(page), 1200);
+    // Every page in each language: the titles and the closing page's two texts.
+    for (const QString &language : languages) {
+        for (int page = 1; page <= menu->numberOfMaps() + 1; ++page) {
+            menu->selectMap(page);
+            shot(QStringLiteral("pager-%1-%2").arg(page).arg(language), 1200);
+        }
+        menu->nextLanguage();
     }
     menu->toggleLevelMap();
     shots::settle(800);
