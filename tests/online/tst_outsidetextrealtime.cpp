@@ -186,8 +186,13 @@ private slots:
         QList<QQuickItem *> texts;
         collectTextsShowing(window.contentItem(), name, texts);
         QStringList shown;
-        for (QQuickItem *text : texts)
-            shown << text->objectName();
+        // A text of the kit's lettering is one of its layers: it goes by the name of the lettering.
+        for (QQuickItem *text : texts) {
+            const QQuickItem *named = text;
+            while (named && named->objectName().isEmpty())
+                named = named->parentItem();
+            shown << (named ? named->objectName() : QString());
+        }
         QVERIFY2(shown.contains(QStringLiteral("alertTitle")) && shown.contains(QStringLiteral("status")),
             qPrintable(shown.join(QLatin1Char(' '))));
         QVERIFY(texts.contains(header));
