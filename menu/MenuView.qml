@@ -36,7 +36,27 @@ Item {
         id: layers
         objectName: "menuLayers"
 
-        Rectangle { anchors.fill: parent; color: "black" }
+        // The fill under everything is the night of the menu's picture, row by row, without its moon
+        // and scenery: for the second before the picture comes, the buttons' black outlines and
+        // shadows stand out against it as they do against the picture (on black they could not be
+        // seen, and seemed to arrive with the picture).
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#0a0520" }
+                GradientStop { position: 0.1; color: "#1e1443" }
+                GradientStop { position: 0.2; color: "#392c6a" }
+                GradientStop { position: 0.3; color: "#52448d" }
+                GradientStop { position: 0.42; color: "#3b2b77" }
+                GradientStop { position: 0.56; color: "#261561" }
+                GradientStop { position: 0.66; color: "#33206a" }
+                GradientStop { position: 0.75; color: "#26265a" }
+                GradientStop { position: 0.82; color: "#2e2860" }
+                GradientStop { position: 0.87; color: "#190e4a" }
+                GradientStop { position: 0.93; color: "#110938" }
+                GradientStop { position: 1.0; color: "#090421" }
+            }
+        }
 
         // Both background pictures open and close through a circle from the screen's centre.
         IrisTransition {

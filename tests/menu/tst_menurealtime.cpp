@@ -46,21 +46,74 @@ private:
         return double(differing) / (x.width() * x.height());
     }
 
-    // The mean brightness (0 to 255) of an area of a grab given in points.
-    static double luma(const QImage &image, const QRect &points)
+    // The mean colour of an area of a grab given in points, channel by channel (0 to 255).
+    struct Rgb
+    {
+        double red = 0, green = 0, blue = 0;
+    };
+    static Rgb meanColour(const QImage &image, const QRect &points)
     {
         const double ratio = image.devicePixelRatio();
         const QRect area = QRectF(QPointF(points.topLeft()) * ratio, QSizeF(points.size()) * ratio).toRect();
-        double sum = 0;
+        const double count = double(area.width()) * area.height();
+        Rgb mean;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                sum += qGray(image.pixel(x, y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                mean.red += qRed(pixel) / count;
+                mean.green += qGreen(pixel) / count;
+                mean.blue += qBlue(pixel) / count;
+            }
         }
-        return sum / (area.width() * area.height());
+        return mean;
+    }
+
+    // The mean brightness (0 to 255) of an area of a grab given in points, weighted as qGray().
+    static double luma(const QImage &image, const QRect &points)
+    {
+        const Rgb mean = meanColour(image, points);
+        return (mean.red * 11 + mean.green * 16 + mean.blue * 5) / 32;
     }
 
 private slots:
     void initTestCase() { registerApplicationFonts(); }
+
+    // From the very first frames, a second before the background picture comes, the buttons are
+    // drawn whole: the black outline around each face and the hard shadow under it stand out from
+    // what lies behind them (on a black fill they could not be told from it).
+    void theFirstFramesShowTheButtonsOutlines()
+    {
+        MenuWindow w({}, MenuWindow::Clock::real);
+        QVERIFY(w.window && w.exposed && w.menu);
+        const QImage first = w.window->grabWindow();
+        QVERIFY(!w.menu->isBackgroundShown());
+        // Beside each face's edge: the outline (2 points out) or the shadow (6 points under), and
+        // what is behind the button (12 points out).
+        const auto edgeContrast = [&](const QQuickItem *face, QPointF edge, QPointF outwards) {
+            const QPointF at = face->mapToScene(edge);
+            const auto spot = [&](double distance) {
+                const QPointF centre = at + outwards * distance;
+                return luma(first, QRect((centre - QPointF(1, 1)).toPoint(), QSize(3, 3)));
+            };
+            const double ring = spot(outwards.y() > 0 ? 6 : 2);
+            return spot(12) - ring;
+        };
+        for (const char *name : { "onlineBattleButton", "versusAIButton" }) {
+            const QQuickItem *face = w.anyItem(QLatin1String(name));
+            QVERIFY(face);
+            const double w2 = face->width() / 2, h = face->height();
+            const struct
+            {
+                const char *side;
+                QPointF edge, outwards;
+            } sides[] = { { "left", { 0, h / 2 }, { -1, 0 } }, { "right", { 2 * w2, h / 2 }, { 1, 0 } },
+                { "top", { w2, 0 }, { 0, -1 } }, { "bottom", { w2, h }, { 0, 1 } } };
+            for (const auto &side : sides) {
+                const double contrast = edgeContrast(face, side.edge, side.outwards);
+                QVERIFY2(contrast > 20, qPrintable(QStringLiteral("%1, %2 edge: %3").arg(name, side.side).arg(contrast)));
+            }
+        }
+    }
 
     // The whole menu with its real animations and the real clock: once still, the face, the page
     // dots and the two pop-ups are drawn as the menu's state says.
@@ -77,8 +130,12 @@ private slots:
         QVERIFY(still());
         // A strip of sky at the left edge, free of buttons, cards and text, to see what covers the screen.
         const QRect corner(5, 300, 30, 80);
-        const double open = luma(realtime::grab(w.window), corner);
-        QVERIFY2(open > 25, qPrintable(QString::number(open))); // the background picture, not the black fill
+        const QImage opened = realtime::grab(w.window);
+        const double open = luma(opened, corner);
+        // The background picture, not the night-coloured fill under it: the red crystals by its
+        // left edge.
+        const Rgb crystals = meanColour(opened, QRect(24, 630, 20, 60));
+        QVERIFY2(crystals.red > crystals.blue + 40, qPrintable(QStringLiteral("%1 %2").arg(crystals.red).arg(crystals.blue)));
 
         // The hearts pop-up: the backdrop darkens the screen and the card shows; then both go.
         QVERIFY(w.tap(QStringLiteral("heartBadge")));
