@@ -326,15 +326,27 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: menu.closeCreditScreen() }
         }
 
-        // The story video exists only while its layer is present.
+        // The story video exists while its layer is present, and before, from the tap that will
+        // show it, unseen and held on its first frame, so that it is ready when the layer shows.
+        // Its first frame is the menu's own valley; its poster stands in for it until the player
+        // has drawn.
         Loader {
             objectName: "storyVideo"
             anchors.fill: parent
-            active: menu.showVideoPlayer
+            active: menu.showVideoPlayer || menu.storyVideoReadying
+            visible: menu.showVideoPlayer
             opacity: menu.videoPlayerOpacity
             Behavior on opacity { NumberAnimation { duration: 350 } }
-            source: Qt.resolvedUrl("../ui/VideoPlayerView.qml")
-            onLoaded: item.videoEnd.connect(menu.storyVideoEnded)
+            Component.onCompleted: setSource(Qt.resolvedUrl("../ui/VideoPlayerView.qml"),
+                                             { "poster": storyPoster, "playing": false })
+            onLoaded: {
+                item.playing = Qt.binding(() => menu.showVideoPlayer)
+                item.videoEnd.connect(menu.storyVideoEnded)
+            }
+            Component {
+                id: storyPoster
+                StoryPoster { area: root }
+            }
         }
 
         Rectangle {
