@@ -173,6 +173,10 @@ void MenuController::tapVersusAI()
 {
     setFlag(m_isBraskButtonTapped, !m_isBraskButtonTapped, &MenuController::isBraskButtonTappedChanged);
     Scheduler::shared().after(versusAIDelay, this, [this] { startVersusAI(); });
+    // The step shows the story when it has not been seen. Its player is made now, unseen, so that
+    // the media libraries load and the video opens during the wait instead of after it.
+    if (!store().boolValue(QStringLiteral("hasLaunchedBefore")))
+        setFlag(m_storyVideoReadying, true, &MenuController::storyVideoReadyingChanged);
 }
 
 void MenuController::startVersusAI()
@@ -192,8 +196,10 @@ void MenuController::storyVideoEnded()
 {
     m_videoPlayerOpacity = 0.0;
     emit videoPlayerOpacityChanged();
-    Scheduler::shared().after(videoRemovalDelay, this,
-        [this] { setFlag(m_showVideoPlayer, false, &MenuController::showVideoPlayerChanged); });
+    Scheduler::shared().after(videoRemovalDelay, this, [this] {
+        setFlag(m_storyVideoReadying, false, &MenuController::storyVideoReadyingChanged);
+        setFlag(m_showVideoPlayer, false, &MenuController::showVideoPlayerChanged);
+    });
     toggleLevelMap();
     SoundManager::shared().playMusic();
 }

@@ -31,6 +31,9 @@ class MenuController : public QObject
     Q_PROPERTY(bool showHeartAlert READ showHeartAlert WRITE setShowHeartAlert NOTIFY showHeartAlertChanged)
     Q_PROPERTY(bool showVideoPlayer READ showVideoPlayer NOTIFY showVideoPlayerChanged)
     Q_PROPERTY(double videoPlayerOpacity READ videoPlayerOpacity NOTIFY videoPlayerOpacityChanged)
+    // The story video is being made ready, unseen, from the tap that will show it until its layer
+    // is removed: the video layer exists while this or `showVideoPlayer` is on.
+    Q_PROPERTY(bool storyVideoReadying READ storyVideoReadying NOTIFY storyVideoReadyingChanged)
     Q_PROPERTY(bool isBackgroundShown READ isBackgroundShown NOTIFY isBackgroundShownChanged)
     Q_PROPERTY(bool isBraskButtonTapped READ isBraskButtonTapped NOTIFY isBraskButtonTappedChanged)
     Q_PROPERTY(bool showResetGameAlert READ showResetGameAlert NOTIFY showResetGameAlertChanged)
@@ -85,6 +88,7 @@ public:
     void setShowHeartAlert(bool on);
     bool showVideoPlayer() const { return m_showVideoPlayer; }
     double videoPlayerOpacity() const { return m_videoPlayerOpacity; }
+    bool storyVideoReadying() const { return m_storyVideoReadying; }
     bool isBackgroundShown() const { return m_isBackgroundShown; }
     bool isBraskButtonTapped() const { return m_isBraskButtonTapped; }
     bool showResetGameAlert() const { return m_showResetGameAlert; }
@@ -154,6 +158,7 @@ signals:
     void showHeartAlertChanged();
     void showVideoPlayerChanged();
     void videoPlayerOpacityChanged();
+    void storyVideoReadyingChanged();
     void isBackgroundShownChanged();
     void isBraskButtonTappedChanged();
     void showResetGameAlertChanged();
@@ -173,6 +178,7 @@ private:
     bool m_showHeartAlert = false;
     bool m_showVideoPlayer = false;
     double m_videoPlayerOpacity = 1.0;
+    bool m_storyVideoReadying = false;
     bool m_isBackgroundShown = false;
     bool m_isBraskButtonTapped = false;
     bool m_showResetGameAlert = false;

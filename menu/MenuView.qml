@@ -36,7 +36,27 @@ Item {
         id: layers
         objectName: "menuLayers"
 
-        Rectangle { anchors.fill: parent; color: "black" }
+        // The fill under everything is the night of the menu's picture, row by row, without its moon
+        // and scenery: for the second before the picture comes, the buttons' black outlines and
+        // shadows stand out against it as they do against the picture (on black they could not be
+        // seen, and seemed to arrive with the picture).
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#0a0520" }
+                GradientStop { position: 0.1; color: "#1e1443" }
+                GradientStop { position: 0.2; color: "#392c6a" }
+                GradientStop { position: 0.3; color: "#52448d" }
+                GradientStop { position: 0.42; color: "#3b2b77" }
+                GradientStop { position: 0.56; color: "#261561" }
+                GradientStop { position: 0.66; color: "#33206a" }
+                GradientStop { position: 0.75; color: "#26265a" }
+                GradientStop { position: 0.82; color: "#2e2860" }
+                GradientStop { position: 0.87; color: "#190e4a" }
+                GradientStop { position: 0.93; color: "#110938" }
+                GradientStop { position: 1.0; color: "#090421" }
+            }
+        }
 
         // Both background pictures open and close through a circle from the screen's centre.
         IrisTransition {
@@ -328,15 +348,27 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: menu.closeCreditScreen() }
         }
 
-        // The story video exists only while its layer is present.
+        // The story video exists while its layer is present, and before, from the tap that will
+        // show it, unseen and held on its first frame, so that it is ready when the layer shows.
+        // Its first frame is the menu's own valley; its poster stands in for it until the player
+        // has drawn.
         Loader {
             objectName: "storyVideo"
             anchors.fill: parent
-            active: menu.showVideoPlayer
+            active: menu.showVideoPlayer || menu.storyVideoReadying
+            visible: menu.showVideoPlayer
             opacity: menu.videoPlayerOpacity
             Behavior on opacity { NumberAnimation { duration: 350 } }
-            source: Qt.resolvedUrl("../ui/VideoPlayerView.qml")
-            onLoaded: item.videoEnd.connect(menu.storyVideoEnded)
+            Component.onCompleted: setSource(Qt.resolvedUrl("../ui/VideoPlayerView.qml"),
+                                             { "poster": storyPoster, "playing": false })
+            onLoaded: {
+                item.playing = Qt.binding(() => menu.showVideoPlayer)
+                item.videoEnd.connect(menu.storyVideoEnded)
+            }
+            Component {
+                id: storyPoster
+                StoryPoster { area: root }
+            }
         }
 
         Rectangle {

@@ -33,5 +33,6 @@ list(APPEND VELLMOOR_SOURCES
 list(APPEND VELLMOOR_QML
   menu/MenuView.qml
   menu/BackdropPicture.qml
+  menu/StoryPoster.qml
   menu/InfoPanel.qml
 )

@@ -4,16 +4,25 @@ import Vellmoor
 
 // The story video, filling the view (cropped to keep its proportions), played once without
 // controls. `videoEnd` is emitted once when it ends; a missing video plays nothing and never ends.
+// Made before it is shown, with `playing` off, it loads and holds its first frame until `playing`
+// turns on, so that it starts at once; `poster`, a drawing of that first frame, stands in for it
+// until the player has drawn a frame of its own.
 Item {
     id: root
 
     property url source: Assets.video("story")
+    property Component poster
+    property bool playing: true
     readonly property alias story: story
     readonly property alias player: player
+    // A frame of the video is drawn (else the poster, or nothing, shows).
+    readonly property bool showsFrame: painted ? paintedOutput.item !== null && paintedOutput.item.hasFrame
+                                               : outputHasFrame
     signal videoEnd()
 
     // Qt Quick's software renderer draws nothing of a VideoOutput: there the frames are painted.
     readonly property bool painted: GraphicsInfo.api === GraphicsInfo.Software
+    property bool outputHasFrame: false
 
     StoryVideo {
         id: story
@@ -31,11 +40,22 @@ Item {
         }
     }
 
+    Loader {
+        objectName: "poster"
+        anchors.fill: parent
+        active: !root.showsFrame
+        sourceComponent: root.poster
+    }
+
     VideoOutput {
         id: output
         anchors.fill: parent
         visible: !root.painted
         fillMode: VideoOutput.PreserveAspectCrop
+    }
+    Connections {
+        target: root.painted || root.outputHasFrame ? null : output.videoSink
+        function onVideoFrameChanged() { root.outputHasFrame = true }
     }
 
     Loader {
@@ -45,8 +65,14 @@ Item {
         sourceComponent: PaintedVideoOutput {}
     }
 
-    Component.onCompleted: {
-        if (story.playable.toString() !== "")
+    function run() {
+        if (story.playable.toString() === "")
+            return
+        if (playing)
             player.play()
+        else
+            player.pause()
     }
+    onPlayingChanged: run()
+    Component.onCompleted: run()
 }

@@ -298,6 +298,24 @@ private slots:
         QVERIFY(data.contains("moov"));
         QVERIFY(data.contains("avc1"));
     }
+
+    // The video says how its colours were encoded, BT.601 (SMPTE 170M) in video range: a player
+    // left to guess takes BT.709 for a frame this size, and Qt 6.4's video output draws BT.709
+    // with too much green; either way the red gems turn orange.
+    void storyVideoDeclaresItsColours() {
+        QFile video(QStringLiteral(":/video/story.mp4"));
+        QVERIFY(video.open(QIODevice::ReadOnly));
+        const QByteArray data = video.readAll();
+        const qsizetype at = data.indexOf("colrnclx");
+        QVERIFY2(at >= 0, "no colour description");
+        const auto field = [&](int offset) {
+            return (uchar(data.at(at + 8 + offset)) << 8) | uchar(data.at(at + 9 + offset));
+        };
+        QCOMPARE(field(0), 6); // primaries
+        QCOMPARE(field(2), 6); // transfer
+        QCOMPARE(field(4), 6); // matrix
+        QCOMPARE(uchar(data.at(at + 14)) & 0x80, 0); // video range
+    }
 };
 
 QTEST_MAIN(ArtTest)

@@ -132,8 +132,11 @@ private slots:
     {
         MenuFixture f;
         f.menu->menuAppear();
+        QVERIFY(!f.menu->storyVideoReadying());
         f.menu->tapVersusAI();
         QVERIFY(f.menu->isBraskButtonTapped());
+        // The story is made ready, unseen, from the tap on, and shown by the step.
+        QVERIFY(f.menu->storyVideoReadying());
         f.clock->advance(0.49);
         QVERIFY(!f.menu->showVideoPlayer());
         f.clock->advance(0.01);
@@ -148,10 +151,13 @@ private slots:
         QVERIFY(f.menu->showVideoPlayer());
         f.clock->advance(1.0);
         QVERIFY(!f.menu->showVideoPlayer());
+        QVERIFY(!f.menu->storyVideoReadying());
 
+        // Once seen, a tap readies no video.
         f.menu->toggleLevelMap();
         f.menu->tapVersusAI();
         QVERIFY(!f.menu->isBraskButtonTapped());
+        QVERIFY(!f.menu->storyVideoReadying());
         f.clock->advance(0.5);
         QVERIFY(f.menu->showLevelMap());
         QVERIFY(!f.menu->showVideoPlayer());
@@ -308,8 +314,9 @@ private slots:
         QVERIFY(f.store().boolValue(QStringLiteral("firstShowMap")));
         QVERIFY(!f.store().boolValue(QStringLiteral("music")));
 
-        // The next VERSUS_AI shows the story again, fully visible.
+        // The next VERSUS_AI shows the story again, fully visible, readied from the tap.
         f.menu->tapVersusAI();
+        QVERIFY(f.menu->storyVideoReadying());
         f.clock->advance(0.5);
         QVERIFY(f.menu->showVideoPlayer());
         QCOMPARE(f.menu->videoPlayerOpacity(), 1.0);

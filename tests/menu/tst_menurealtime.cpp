@@ -46,21 +46,186 @@ private:
         return double(differing) / (x.width() * x.height());
     }
 
-    // The mean brightness (0 to 255) of an area of a grab given in points.
-    static double luma(const QImage &image, const QRect &points)
+    // The mean colour of an area of a grab given in points, channel by channel (0 to 255).
+    struct Rgb
+    {
+        double red = 0, green = 0, blue = 0;
+    };
+    static Rgb meanColour(const QImage &image, const QRect &points)
     {
         const double ratio = image.devicePixelRatio();
         const QRect area = QRectF(QPointF(points.topLeft()) * ratio, QSizeF(points.size()) * ratio).toRect();
-        double sum = 0;
+        const double count = double(area.width()) * area.height();
+        Rgb mean;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                sum += qGray(image.pixel(x, y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                mean.red += qRed(pixel) / count;
+                mean.green += qGreen(pixel) / count;
+                mean.blue += qBlue(pixel) / count;
+            }
         }
-        return sum / (area.width() * area.height());
+        return mean;
+    }
+
+    // The mean brightness (0 to 255) of an area of a grab given in points, weighted as qGray().
+    static double luma(const QImage &image, const QRect &points)
+    {
+        const Rgb mean = meanColour(image, points);
+        return (mean.red * 11 + mean.green * 16 + mean.blue * 5) / 32;
+    }
+
+    // How far `b` lies from `a` (same size): the mean difference channel by channel, and the mean
+    // of its size.
+    struct Drift
+    {
+        Rgb mean;
+        double size = 0;
+    };
+    static Drift drift(const QImage &a, const QImage &b)
+    {
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        const double count = double(x.width()) * x.height();
+        Drift d;
+        for (int row = 0; row < x.height(); ++row) {
+            const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+            const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+            for (int col = 0; col < x.width(); ++col) {
+                const int red = qRed(q[col]) - qRed(p[col]), green = qGreen(q[col]) - qGreen(p[col]),
+                          blue = qBlue(q[col]) - qBlue(p[col]);
+                d.mean.red += red / count;
+                d.mean.green += green / count;
+                d.mean.blue += blue / count;
+                d.size += (std::abs(red) + std::abs(green) + std::abs(blue)) / (3 * count);
+            }
+        }
+        return d;
     }
 
 private slots:
     void initTestCase() { registerApplicationFonts(); }
+
+    // From the very first frames, a second before the background picture comes, the buttons are
+    // drawn whole: the black outline around each face and the hard shadow under it stand out from
+    // what lies behind them (on a black fill they could not be told from it).
+    void theFirstFramesShowTheButtonsOutlines()
+    {
+        MenuWindow w({}, MenuWindow::Clock::real);
+        QVERIFY(w.window && w.exposed && w.menu);
+        const QImage first = w.window->grabWindow();
+        QVERIFY(!w.menu->isBackgroundShown());
+        // Beside each face's edge: the outline (2 points out) or the shadow (6 points under), and
+        // what is behind the button (12 points out).
+        const auto edgeContrast = [&](const QQuickItem *face, QPointF edge, QPointF outwards) {
+            const QPointF at = face->mapToScene(edge);
+            const auto spot = [&](double distance) {
+                const QPointF centre = at + outwards * distance;
+                return luma(first, QRect((centre - QPointF(1, 1)).toPoint(), QSize(3, 3)));
+            };
+            const double ring = spot(outwards.y() > 0 ? 6 : 2);
+            return spot(12) - ring;
+        };
+        for (const char *name : { "onlineBattleButton", "versusAIButton" }) {
+            const QQuickItem *face = w.anyItem(QLatin1String(name));
+            QVERIFY(face);
+            const double w2 = face->width() / 2, h = face->height();
+            const struct
+            {
+                const char *side;
+                QPointF edge, outwards;
+            } sides[] = { { "left", { 0, h / 2 }, { -1, 0 } }, { "right", { 2 * w2, h / 2 }, { 1, 0 } },
+                { "top", { w2, 0 }, { 0, -1 } }, { "bottom", { w2, h }, { 0, 1 } } };
+            for (const auto &side : sides) {
+                const double contrast = edgeContrast(face, side.edge, side.outwards);
+                QVERIFY2(contrast > 20, qPrintable(QStringLiteral("%1, %2 edge: %3").arg(name, side.side).arg(contrast)));
+            }
+        }
+    }
+
+    // The story's first frame and the poster the menu draws until the player has drawn are one
+    // picture in one colour, on phones of both shapes: the two are drawn apart (the video by its
+    // maker, the poster by the menu from its own picture), and a video decoded with another colour
+    // matrix than it was encoded with shifts every colour of it.
+    void theStoryOpensOnItsPoster_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("19.5:9") << QSize(390, 844);
+        QTest::newRow("16:9") << QSize(375, 667);
+    }
+    void theStoryOpensOnItsPoster()
+    {
+        QFETCH(QSize, size);
+        PhoneWindow phone(size);
+        QVERIFY(phone.show("Item { id: area; anchors.fill: parent\n"
+                           "StoryPoster { anchors.fill: parent; area: area } }"));
+        const QImage poster = phone.window->grabWindow();
+
+        // Its first frames barely move: the camera eases off and the stars twinkle in slowly.
+        QVERIFY(phone.show("VideoPlayerView { objectName: 'story'; anchors.fill: parent }"));
+        QQuickItem *story = phone.find(QStringLiteral("story"));
+        QVERIFY(QTest::qWaitFor([&] { return story->property("showsFrame").toBool(); }, 20000));
+        const QImage frame = phone.window->grabWindow();
+        QCOMPARE(frame.size(), poster.size());
+        // The menu's picture itself: its mirror images beside it (on 16:9) meet it a little apart
+        // in the two drawings, where the video's picture spills over them.
+        const QRect middle = QRect(QPoint(0, 0), frame.size()).adjusted(frame.width() / 10, 0, -frame.width() / 10, 0);
+        const Drift d = drift(poster.copy(middle), frame.copy(middle));
+        const QString seen = QStringLiteral("drift %1 %2 %3, size %4")
+                                 .arg(d.mean.red)
+                                 .arg(d.mean.green)
+                                 .arg(d.mean.blue)
+                                 .arg(d.size);
+        // Compression leaves a level or two here and there, evenly both ways; the wrong matrix
+        // moves the violets of this frame by about three levels one way.
+        QVERIFY2(std::abs(d.mean.red) < 1.5 && std::abs(d.mean.green) < 1.5 && std::abs(d.mean.blue) < 1.5,
+            qPrintable(seen));
+        QVERIFY2(d.size < 5, qPrintable(seen));
+    }
+
+    // After the first VERSUS_AI tap the story's player is made at once, unseen; from the step that
+    // shows its layer on, every frame shows the story (its poster until the video draws), never
+    // the menu through an empty layer nor black.
+    void theStoryShowsFromTheStep()
+    {
+        MenuWindow w({}, MenuWindow::Clock::real);
+        QVERIFY(w.window && w.menu);
+        QVERIFY(realtime::waitFor([&] { return w.menu->isBackgroundShown(); }, 3000));
+        QVERIFY(realtime::waitUntilStill(w.window->contentItem()).isEmpty());
+        QQuickItem *layer = w.anyItem(QStringLiteral("storyVideo"));
+        QVERIFY(layer);
+
+        int framesWithTheStory = 0, emptyFrames = 0;
+        QQuickItem *view = nullptr;
+        const auto storyShown = [&] {
+            if (!view)
+                return false;
+            if (view->property("showsFrame").toBool())
+                return true;
+            const QQuickItem *poster = PhoneWindow::find(view, QStringLiteral("poster"));
+            return poster && poster->property("item").value<QQuickItem *>() != nullptr;
+        };
+        // Counted as each frame is drawn, after the scene has been brought up to date.
+        const QMetaObject::Connection counting = connect(w.window, &QQuickWindow::afterAnimating, this, [&] {
+            if (!w.menu->showVideoPlayer() || !layer->isVisible())
+                return;
+            if (storyShown())
+                ++framesWithTheStory;
+            else
+                ++emptyFrames;
+        });
+
+        QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        view = layer->property("item").value<QQuickItem *>();
+        QVERIFY2(view && !layer->isVisible(), "made at the tap, unseen");
+        QVERIFY(realtime::waitFor([&] { return w.menu->showVideoPlayer(); }, 2000));
+        QVERIFY(realtime::waitFor([&] { return view->property("showsFrame").toBool(); }, 20000));
+        QVERIFY(realtime::waitFor([&] { return framesWithTheStory > 3; }, 2000));
+        disconnect(counting);
+        QCOMPARE(emptyFrames, 0);
+        // The poster has gone with the video's first frame.
+        QVERIFY(!PhoneWindow::find(view, QStringLiteral("poster"))->property("item").value<QQuickItem *>());
+    }
 
     // The whole menu with its real animations and the real clock: once still, the face, the page
     // dots and the two pop-ups are drawn as the menu's state says.
@@ -77,8 +242,12 @@ private slots:
         QVERIFY(still());
         // A strip of sky at the left edge, free of buttons, cards and text, to see what covers the screen.
         const QRect corner(5, 300, 30, 80);
-        const double open = luma(realtime::grab(w.window), corner);
-        QVERIFY2(open > 25, qPrintable(QString::number(open))); // the background picture, not the black fill
+        const QImage opened = realtime::grab(w.window);
+        const double open = luma(opened, corner);
+        // The background picture, not the night-coloured fill under it: the red crystals by its
+        // left edge.
+        const Rgb crystals = meanColour(opened, QRect(24, 630, 20, 60));
+        QVERIFY2(crystals.red > crystals.blue + 40, qPrintable(QStringLiteral("%1 %2").arg(crystals.red).arg(crystals.blue)));
 
         // The hearts pop-up: the backdrop darkens the screen and the card shows; then both go.
         QVERIFY(w.tap(QStringLiteral("heartBadge")));

@@ -59,6 +59,9 @@ private slots:
         QVERIFY(w.menu->isBackgroundShown());
 
         QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        // The story's player is made at the tap, unseen until the step.
+        QVERIFY(w.anyItem(QStringLiteral("storyVideo"))->property("item").value<QQuickItem *>());
+        QVERIFY(!w.shows(QStringLiteral("storyVideo")));
         w.clock->advance(0.5);
         QVERIFY(w.menu->showVideoPlayer());
         QVERIFY(w.shows(QStringLiteral("storyVideo")));

@@ -110,6 +110,27 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    // Made ahead of time with `playing` off, the view opens the video and stops on its first
+    // frame, ready to show; it plays from there once `playing` turns on.
+    void storyMadeAheadWaitsOnItsFirstFrame()
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> view = createView(engine, "playing: false");
+        QVERIFY(view);
+        QMediaPlayer *player = playerOf(view.get());
+        bool framed = false;
+        connect(player->videoSink(), &QVideoSink::videoFrameChanged, this,
+            [&framed](const QVideoFrame &frame) { framed = framed || frame.isValid(); });
+        QTRY_VERIFY_WITH_TIMEOUT(framed || player->error() != QMediaPlayer::NoError, pipelineTimeout);
+        QVERIFY2(player->error() == QMediaPlayer::NoError, qPrintable(player->errorString()));
+        QCOMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        QCOMPARE(player->position(), 0);
+
+        view->setProperty("playing", true);
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, pipelineTimeout);
+    }
+
     void missingStoryPlaysNothing()
     {
         QQmlEngine engine;
