@@ -10,9 +10,14 @@ import QtQuick
 // source given before that (the item not laid out yet, or its sourceSize binding not yet run) is
 // decoded at the picture's own size first, and that copy stays in Qt's picture cache for half a
 // minute after the right one replaces it.
+//
+// The source follows the size asked for, never `sourceSize` itself: that reads back the size the
+// picture was decoded at (smaller, for a picture kept in its aspect ratio), so a source following it
+// would set itself again while it loads.
 Image {
     property url picture
 
-    sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
-    source: sourceSize.width > 0 && sourceSize.height > 0 ? picture : ""
+    readonly property size decodeSize: Qt.size(Math.ceil(width), Math.ceil(height))
+    sourceSize: decodeSize
+    source: decodeSize.width > 0 && decodeSize.height > 0 ? picture : ""
 }

@@ -3,6 +3,7 @@
 #include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "game/GameFixture.h"
+#include "support/QmlWarnings.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NavigationTest)
+VELLMOOR_QML_TEST_MAIN(NavigationTest)
 #include "tst_navigation.moc"

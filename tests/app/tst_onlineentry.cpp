@@ -3,6 +3,7 @@
 #include "match/GameCenterManager.h"
 #include "match/MatchFakes.h"
 #include "platform/ConsoleCapture.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OnlineEntryTest)
+VELLMOOR_QML_TEST_MAIN(OnlineEntryTest)
 #include "tst_onlineentry.moc"

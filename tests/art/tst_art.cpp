@@ -1,6 +1,8 @@
 // The bundle's pictures, colours and story video: every asset the screens ask for by name is
 // there, every picture draws something, and the video is an H.264 MP4 file.
 
+#include "support/QmlWarnings.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -318,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArtTest)
+VELLMOOR_QML_TEST_MAIN(ArtTest)
 #include "tst_art.moc"

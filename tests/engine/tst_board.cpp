@@ -1,5 +1,6 @@
 #include "engine/Board.h"
 #include "platform/ConsoleCapture.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoardTest)
+VELLMOOR_QML_TEST_MAIN(BoardTest)
 #include "tst_board.moc"

@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "ScreenDriver.h"
 #include "ScriptedLine.h"
+#include "support/QmlWarnings.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -171,7 +172,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     DrawnPicturesTest test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return qmlwarnings::exec(&test, argc, argv);
 }
 
 #include "tst_drawnpictures.moc"

@@ -3,6 +3,7 @@
 // gradient from light blue to light pink and its shadow). Both are plain items, so the software
 // renderer that offscreen windows use draws them as a GL window would.
 #include "game/CountDown.h"
+#include "support/QmlWarnings.h"
 #include "ui/Fonts.h"
 
 #include <QImage>
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameDisplaysTest)
+VELLMOOR_QML_TEST_MAIN(GameDisplaysTest)
 #include "tst_gamedisplays.moc"

@@ -5,6 +5,7 @@
 #include "game/ResultOverlay.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/KitButtons.h"
+#include "support/QmlWarnings.h"
 
 #include <QImageReader>
 #include <QQmlComponent>
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameScreenTest)
+VELLMOOR_QML_TEST_MAIN(GameScreenTest)
 #include "tst_gamescreen.moc"

@@ -5,6 +5,7 @@
 #include "WinningLine.h"
 #include "game/BoardInput.h"
 #include "game/ResultOverlay.h"
+#include "support/QmlWarnings.h"
 
 using namespace gameservice;
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OnlineGameTest)
+VELLMOOR_QML_TEST_MAIN(OnlineGameTest)
 #include "tst_onlinegame.moc"

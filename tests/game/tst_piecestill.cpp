@@ -5,6 +5,7 @@
 #include "engine/Types.h"
 #include "game/PieceArt.h"
 #include "ui/AnimationInfo.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PieceStillTest)
+VELLMOOR_QML_TEST_MAIN(PieceStillTest)
 #include "tst_piecestill.moc"

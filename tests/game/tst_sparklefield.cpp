@@ -1,6 +1,7 @@
 // The sparkle field draws what Qt's Lottie player draws of the same animation at the same frame:
 // each sparkle in its place, turned, and as bright; and it reads what it cannot play as incomplete.
 #include "game/SparkleField.h"
+#include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
 
 #include <QQmlComponent>
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SparkleFieldTest)
+VELLMOOR_QML_TEST_MAIN(SparkleFieldTest)
 #include "tst_sparklefield.moc"

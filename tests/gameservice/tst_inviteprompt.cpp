@@ -3,6 +3,7 @@
 #include "platform/Scheduler.h"
 #include "platform/gameservice/InvitePromptModel.h"
 #include "support/InProcessGameService.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InvitePromptTest)
+VELLMOOR_QML_TEST_MAIN(InvitePromptTest)
 #include "tst_inviteprompt.moc"

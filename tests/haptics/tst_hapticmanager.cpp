@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 #include "services/haptics/HapticManager.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HapticManagerTest)
+VELLMOOR_QML_TEST_MAIN(HapticManagerTest)
 #include "tst_hapticmanager.moc"

@@ -1,6 +1,7 @@
 #include "hearts/HeartManager.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -117,5 +118,5 @@ private:
     std::unique_ptr<AppLanguageManager> m_languages;
 };
 
-QTEST_MAIN(HeartViewsTest)
+VELLMOOR_QML_TEST_MAIN(HeartViewsTest)
 #include "tst_heartviews.moc"

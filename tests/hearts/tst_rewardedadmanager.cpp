@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ads/RecordingAdsClient.h"
 #include "services/network/NetworkMonitor.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -174,5 +175,5 @@ private:
     FakeReachabilitySource *m_network = nullptr;
 };
 
-QTEST_MAIN(RewardedAdManagerTest)
+VELLMOOR_QML_TEST_MAIN(RewardedAdManagerTest)
 #include "tst_rewardedadmanager.moc"

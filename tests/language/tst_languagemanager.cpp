@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -137,5 +138,5 @@ private:
     int m_counter = 0;
 };
 
-QTEST_MAIN(LanguageManagerTest)
+VELLMOOR_QML_TEST_MAIN(LanguageManagerTest)
 #include "tst_languagemanager.moc"

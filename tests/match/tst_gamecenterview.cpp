@@ -4,6 +4,7 @@
 #include "match/MatchmakerStatus.h"
 #include "platform/ConsoleCapture.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -269,5 +270,5 @@ private:
     }
 };
 
-QTEST_MAIN(GameCenterViewTest)
+VELLMOOR_QML_TEST_MAIN(GameCenterViewTest)
 #include "tst_gamecenterview.moc"

@@ -2,6 +2,7 @@
 #include "menu/CreditLinks.h"
 #include "platform/Scheduler.h"
 #include "platform/urlopener/UrlOpener.h"
+#include "support/QmlWarnings.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -309,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CreditsTest)
+VELLMOOR_QML_TEST_MAIN(CreditsTest)
 #include "tst_credits.moc"

@@ -1,5 +1,6 @@
 #include "MenuWindow.h"
 #include "match/MatchFakes.h"
+#include "support/QmlWarnings.h"
 
 #include <QFile>
 
@@ -65,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirstScreenLibrariesTest)
+VELLMOOR_QML_TEST_MAIN(FirstScreenLibrariesTest)
 #include "tst_firstscreenlibraries.moc"

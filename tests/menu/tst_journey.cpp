@@ -7,6 +7,7 @@
 #include "game/GameController.h"
 #include "game/WinningLine.h"
 #include "menu/TutorialScreen.h"
+#include "support/QmlWarnings.h"
 #include "ui/Fonts.h"
 
 #include <QTest>
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(JourneyTest)
+VELLMOOR_QML_TEST_MAIN(JourneyTest)
 #include "tst_journey.moc"

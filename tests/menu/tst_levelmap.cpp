@@ -1,6 +1,7 @@
 #include "PhoneWindow.h"
 #include "app/navigation/Destination.h"
 #include "platform/Scheduler.h"
+#include "support/QmlWarnings.h"
 
 #include <QTest>
 
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LevelMapTest)
+VELLMOOR_QML_TEST_MAIN(LevelMapTest)
 #include "tst_levelmap.moc"

@@ -1,5 +1,6 @@
 #include "MenuWindow.h"
 #include "PhoneWindow.h"
+#include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
 #include "ui/Fonts.h"
 
@@ -410,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuRealTimeTest)
+VELLMOOR_QML_TEST_MAIN(MenuRealTimeTest)
 #include "tst_menurealtime.moc"

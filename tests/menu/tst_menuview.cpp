@@ -7,6 +7,7 @@
 #include "match/MatchFakes.h"
 #include "services/language/Localized.h"
 #include "support/KitButtons.h"
+#include "support/QmlWarnings.h"
 #include "ui/Fonts.h"
 
 #include <QColor>
@@ -392,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuViewTest)
+VELLMOOR_QML_TEST_MAIN(MenuViewTest)
 #include "tst_menuview.moc"

@@ -4,6 +4,7 @@
 #include "game/QuietFeedback.h"
 #include "platform/SettingsStore.h"
 #include "support/DrawnPieces.h"
+#include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
 
 #include <QTemporaryDir>
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TutorialRealTimeTest)
+VELLMOOR_QML_TEST_MAIN(TutorialRealTimeTest)
 #include "tst_tutorialrealtime.moc"

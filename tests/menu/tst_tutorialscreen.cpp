@@ -5,6 +5,7 @@
 #include "game/ScreenTaps.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/KitButtons.h"
+#include "support/QmlWarnings.h"
 
 #include <QJSValue>
 #include <QTest>
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TutorialScreenTest)
+VELLMOOR_QML_TEST_MAIN(TutorialScreenTest)
 #include "tst_tutorialscreen.moc"

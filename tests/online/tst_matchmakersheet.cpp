@@ -4,6 +4,7 @@
 #include "platform/gameservice/WebSocketGameService.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/InProcessGameService.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MatchmakerSheetTest)
+VELLMOOR_QML_TEST_MAIN(MatchmakerSheetTest)
 #include "tst_matchmakersheet.moc"

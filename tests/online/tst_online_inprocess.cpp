@@ -3,6 +3,7 @@
 #include "platform/ConsoleCapture.h"
 #include "platform/Scheduler.h"
 #include "support/InProcessGameService.h"
+#include "support/QmlWarnings.h"
 
 using namespace online;
 
@@ -109,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OnlineInProcessTest)
+VELLMOOR_QML_TEST_MAIN(OnlineInProcessTest)
 #include "tst_online_inprocess.moc"

@@ -4,6 +4,7 @@
 #include "platform/ConsoleCapture.h"
 #include "platform/gameservice/WebSocketGameService.h"
 #include "server/WebSocketServer.h"
+#include "support/QmlWarnings.h"
 
 #include <QSignalSpy>
 
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OnlineOverWebSocketTest)
+VELLMOOR_QML_TEST_MAIN(OnlineOverWebSocketTest)
 #include "tst_online_websocket.moc"

@@ -7,6 +7,7 @@
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
 #include "support/InProcessGameService.h"
+#include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
 #include "ui/Fonts.h"
 
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SheetRealTimeTest)
+VELLMOOR_QML_TEST_MAIN(SheetRealTimeTest)
 #include "tst_sheetrealtime.moc"

@@ -6,6 +6,7 @@
 #include "platform/ads/RecordingAdsClient.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/network/NetworkMonitor.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -48,16 +49,19 @@ private:
     VellmoorApp::StateObjectRecipes loggingRecipes()
     {
         VellmoorApp::StateObjectRecipes recipes;
-        auto owned = [this](const QString &name) {
-            return [this, name](QObject *owner) {
+        // Of the types the root's QML takes them as.
+        auto owned = [this](const QString &name, std::function<QObject *(QObject *)> make) {
+            return [this, name, make](QObject *owner) {
                 m_log.append("make " + name);
-                auto *object = new QObject(owner);
+                QObject *object = make(owner);
                 object->setObjectName(name);
                 return object;
             };
         };
-        recipes.appLanguageManager = owned("appLanguageManager");
-        recipes.gameCenterManager = owned("gameCenterManager");
+        recipes.appLanguageManager
+            = owned("appLanguageManager", [](QObject *owner) { return new AppLanguageManager(owner); });
+        recipes.gameCenterManager = owned("gameCenterManager",
+            [](QObject *owner) { return new GameCenterManager(CellState::player1, owner); });
         recipes.heartManager = [this](QObject *) {
             m_log.append("make heartManager");
             return &m_sharedHearts;
@@ -206,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+VELLMOOR_QML_TEST_MAIN(StartupTest)
 #include "tst_startup.moc"

@@ -2,6 +2,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/audio/RecordingAudio.h"
 #include "services/sound/SoundManager.h"
+#include "support/QmlWarnings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundManagerTest)
+VELLMOOR_QML_TEST_MAIN(SoundManagerTest)
 #include "tst_soundmanager.moc"

@@ -3,6 +3,7 @@
 // once still it is drawn whole or not at all, and the picture the moving circle was painted from
 // is gone.
 
+#include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
 
 #include <QQmlApplicationEngine>
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IrisRealTimeTest)
+VELLMOOR_QML_TEST_MAIN(IrisRealTimeTest)
 #include "tst_irisrealtime.moc"

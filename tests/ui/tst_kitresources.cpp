@@ -3,6 +3,7 @@
 #include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
+#include "support/QmlWarnings.h"
 #include "ui/AnimationInfo.h"
 #include "ui/Fonts.h"
 #include "ui/KitRules.h"
@@ -534,5 +535,5 @@ private:
     }
 };
 
-QTEST_MAIN(KitResourcesTest)
+VELLMOOR_QML_TEST_MAIN(KitResourcesTest)
 #include "tst_kitresources.moc"

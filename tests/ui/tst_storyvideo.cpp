@@ -2,6 +2,7 @@
 // end reaches the view exactly once. Waits are on the pipeline's own events, with limits generous
 // enough for a loaded machine.
 
+#include "support/QmlWarnings.h"
 #include "ui/PaintedVideoOutput.h"
 #include "ui/ResourceFileCache.h"
 
@@ -287,5 +288,5 @@ private:
     QTemporaryDir m_cache;
 };
 
-QTEST_MAIN(StoryVideoPlaybackTest)
+VELLMOOR_QML_TEST_MAIN(StoryVideoPlaybackTest)
 #include "tst_storyvideo.moc"
