@@ -21,6 +21,16 @@ void BoardInput::setGameCenterManager(GameCenterManager *manager)
     m_manager = manager;
 }
 
+void BoardInput::setInPlay(bool inPlay)
+{
+    m_inPlay = inPlay;
+    // A finger that was down when play stopped lifts onto nothing.
+    if (!inPlay && m_pressed) {
+        m_pressed.reset();
+        emit pressedChanged();
+    }
+}
+
 void BoardInput::setSelectedCell(std::optional<Cell> cell)
 {
     if (m_selected == cell)
@@ -54,6 +64,10 @@ CellState BoardInput::currentPlayer() const
 
 void BoardInput::handleCellPress(bool isPressing, int row, int col)
 {
+    // During the countdown, behind a card or once the game is over the board is not there for
+    // the finger: no selection, no move and no haptic.
+    if (!m_inPlay)
+        return;
     if (isPressing) {
         m_pressed = Cell { row, col };
         emit pressedChanged();

@@ -30,6 +30,8 @@ public:
     void setBoard(Board *board);
     void setGameCenterManager(GameCenterManager *manager);
     void setGameType(GameType gameType) { m_gameType = gameType; }
+    // Whether the game is in play; out of play the board takes no touches at all.
+    void setInPlay(bool inPlay);
     void setOnMoveCompleted(std::function<void(const Move &)> action)
     {
         m_onMoveCompleted = std::move(action);
@@ -64,6 +66,7 @@ private:
     QPointer<Board> m_board;
     QPointer<GameCenterManager> m_manager;
     GameType m_gameType = GameType::ai;
+    bool m_inPlay = false;
     std::optional<Cell> m_selected;
     std::optional<Cell> m_pressed;
     std::function<void(const Move &)> m_onMoveCompleted;

@@ -11,6 +11,10 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.5)
+        // The darkened screen stands between the finger and everything under it.
+        MouseArea {
+            anchors.fill: parent
+        }
     }
 
     Item {

@@ -21,6 +21,7 @@ GameController::GameController(QObject *parent)
     , m_art(new PieceArt(this))
     , m_pauseMenu(new PauseMenu(this))
     , m_result(new ResultOverlay(this))
+    , m_remainingTime(GameCenterManager::turnSeconds)
 {
     m_input->setOnMoveCompleted([this](const Move &move) { handleMoveCompleted(move); });
     m_countDown->setOnFinished([this] {
@@ -69,6 +70,8 @@ void GameController::setGameCenterManager(GameCenterManager *manager)
     m_input->setGameCenterManager(manager);
     m_art->setGameCenterManager(manager);
     watchMatchState();
+    followRemainingTime();
+    updateBoardInPlay();
     emit gameCenterManagerChanged();
     emit turnChanged();
     emit namesChanged();
@@ -116,11 +119,14 @@ void GameController::watchMatchState()
         return;
     m_matchWatches << connect(m_manager, &GameCenterManager::connectionLostChanged, this,
         [this] { handleConnectionLost(m_manager->connectionLost()); });
-    m_matchWatches << connect(m_manager, &GameCenterManager::remainingTimeChanged, this,
-        [this] { handleTurnTimeout(m_manager->remainingTime()); });
+    m_matchWatches << connect(m_manager, &GameCenterManager::remainingTimeChanged, this, [this] {
+        followRemainingTime();
+        handleTurnTimeout(m_manager->remainingTime());
+    });
     m_matchWatches << connect(m_manager, &GameCenterManager::isCountDownVisibleChanged, this, [this] {
         if (m_appeared && m_manager->isCountDownVisible())
             beginCountdown();
+        updateBoardInPlay();
     });
     for (auto signal : { &GameCenterManager::currentPlayerChanged,
              &GameCenterManager::currentlyPlayingChanged, &GameCenterManager::otherPlayerPlayingChanged })
@@ -137,6 +143,7 @@ void GameController::setShowPauseMenu(bool value)
         return;
     m_showPauseMenu = value;
     emit showPauseMenuChanged();
+    updateBoardInPlay();
 }
 
 void GameController::setShowWinMenu(bool value)
@@ -145,6 +152,47 @@ void GameController::setShowWinMenu(bool value)
         return;
     m_showWinMenu = value;
     emit showWinMenuChanged();
+    updateBoardInPlay();
+}
+
+void GameController::setShowAlert(bool value)
+{
+    if (m_showAlert == value)
+        return;
+    m_showAlert = value;
+    emit showAlertChanged();
+    updateBoardInPlay();
+}
+
+void GameController::setGameOver(bool value)
+{
+    m_gameOver = value;
+    updateBoardInPlay();
+}
+
+void GameController::updateBoardInPlay()
+{
+    const bool inPlay = m_appeared && m_manager && m_board && !m_manager->isCountDownVisible() && !m_gameOver
+        && !m_showPauseMenu && !m_showWinMenu && !m_showAlert;
+    if (inPlay == m_boardInPlay)
+        return;
+    m_boardInPlay = inPlay;
+    m_input->setInPlay(inPlay);
+    emit boardInPlayChanged();
+}
+
+void GameController::followRemainingTime()
+{
+    // A screen on its way out keeps the time it showed: the match state's clock is the next game's.
+    if (m_left || !m_manager || m_remainingTime == m_manager->remainingTime())
+        return;
+    m_remainingTime = m_manager->remainingTime();
+    emit remainingTimeChanged();
+}
+
+int GameController::turnSeconds()
+{
+    return GameCenterManager::turnSeconds;
 }
 
 void GameController::setShowOverLay(bool value)
@@ -217,8 +265,9 @@ void GameController::handleAppear()
     if (!m_appeared && m_gameType == GameType::ai)
         m_boardLevel = gameLevelFromRaw(m_manager->currentLevel());
     m_appeared = true;
+    m_left = false;
     m_manager->startTurnTimer(m_gameType);
-    m_manager->setRemainingTime(turnSeconds);
+    m_manager->setRemainingTime(GameCenterManager::turnSeconds);
     m_manager->setBoard(m_board.get());
     // A new game (also the next level) starts without conversions left from the one before.
     m_manager->clearPendingConversions();
@@ -230,6 +279,8 @@ void GameController::handleAppear()
         beginCountdown();
     else
         m_manager->setIsCountDownVisible(true); // the watch starts the countdown
+    followRemainingTime();
+    updateBoardInPlay();
     emit namesChanged();
 }
 
@@ -238,13 +289,15 @@ void GameController::handleDisappear()
     if (!m_appeared)
         return;
     m_appeared = false;
+    m_left = true;
+    updateBoardInPlay();
     watchBackground(false);
     if (!m_manager)
         return;
     m_manager->setIsPaused(false);
     m_manager->setIsGameOver(false);
     m_manager->setCurrentPlayer(CellState::player1);
-    m_manager->setRemainingTime(turnSeconds);
+    m_manager->setRemainingTime(GameCenterManager::turnSeconds);
     m_manager->setIsQuitGame(true);
     m_manager->clearPendingConversions();
     SoundManager::shared().setMusicVolume(1.0);
@@ -293,11 +346,11 @@ void GameController::handleMoveCompleted(const Move &move)
             send(moveMessage(CodableMove::from(move), m_manager->isPaused(), m_manager->currentPlayer(),
                      m_manager->priority()),
                 QStringLiteral("Failed to send move:  "));
-            m_manager->setRemainingTime(turnSeconds);
+            m_manager->setRemainingTime(GameCenterManager::turnSeconds);
             return;
         }
         togglePlayerToMove();
-        m_manager->setRemainingTime(turnSeconds);
+        m_manager->setRemainingTime(GameCenterManager::turnSeconds);
         SoundManager::shared().playMove();
         if (m_gameType == GameType::ai && m_manager->currentPlayer() == CellState::player2)
             scheduleComputerTurn();
@@ -309,8 +362,7 @@ void GameController::handleMoveCompleted(const Move &move)
     send(gameOverMessage(CodableMove::from(move), m_manager->currentPlayer(), m_manager->currentlyPlaying(),
              m_manager->priority()),
         QStringLiteral("Failed to send game over status:  "));
-    m_manager->setIsGameOver(true);
-    m_manager->setIsPaused(true);
+    endGame();
 }
 
 void GameController::scheduleComputerTurn()
@@ -335,13 +387,12 @@ void GameController::playAITurn()
     }
     if (gameGoesOn()) {
         m_manager->setCurrentPlayer(CellState::player1);
-        m_manager->setRemainingTime(turnSeconds);
+        m_manager->setRemainingTime(GameCenterManager::turnSeconds);
         SoundManager::shared().playMove();
         return;
     }
     Scheduler::shared().after(endSoundDelay, this, [this] { playEndSound(); });
-    m_manager->setIsGameOver(true);
-    m_manager->setIsPaused(true);
+    endGame();
 }
 
 void GameController::handleTurnTimeout(int remainingTime)
@@ -349,12 +400,12 @@ void GameController::handleTurnTimeout(int remainingTime)
     if (remainingTime != 0 || !m_manager || !m_appeared)
         return;
     if (m_gameType == GameType::ai) {
-        m_manager->setRemainingTime(turnSeconds);
+        m_manager->setRemainingTime(GameCenterManager::turnSeconds);
         m_input->setSelectedCell(std::nullopt);
         togglePlayerToMove();
         scheduleComputerTurn();
     } else if (m_gameType == GameType::multiplayer) {
-        m_manager->setRemainingTime(turnSeconds);
+        m_manager->setRemainingTime(GameCenterManager::turnSeconds);
         passOnlineTurnFlags();
         send(moveMessage(
                  std::nullopt, m_manager->isPaused(), m_manager->currentPlayer(), m_manager->priority()),
@@ -379,9 +430,15 @@ void GameController::handleGameOver(bool gameOver)
         return;
     if (m_gameType == GameType::ai && playerOneCount() > playerTwoCount())
         updateProgressAfterWin();
+    endGame();
+    setShowWinMenu(true);
+}
+
+void GameController::endGame()
+{
     m_manager->setIsGameOver(true);
     m_manager->setIsPaused(true);
-    setShowWinMenu(true);
+    setGameOver(true);
 }
 
 void GameController::updateProgressAfterWin()
@@ -412,14 +469,12 @@ void GameController::handleConnectionLost(bool connectionLost)
 {
     if (!connectionLost || m_gameType != GameType::multiplayer || m_showAlert)
         return;
-    m_showAlert = true;
-    emit showAlertChanged();
+    setShowAlert(true);
 }
 
 void GameController::acknowledgeDisconnect()
 {
-    m_showAlert = false;
-    emit showAlertChanged();
+    setShowAlert(false);
     if (m_manager)
         m_manager->leaveMatch();
 }
@@ -476,10 +531,13 @@ void GameController::togglePlayerToMove()
 void GameController::restartGame()
 {
     ++m_gameGeneration;
-    m_board->resetBoard();
-    if (m_manager)
-        m_manager->clearPendingConversions();
+    setGameOver(false);
+    if (m_board)
+        m_board->resetBoard();
+    if (!m_manager)
+        return;
+    m_manager->clearPendingConversions();
     m_manager->setIsPaused(!m_manager->isPaused());
     m_manager->setCurrentPlayer(CellState::player1);
-    m_manager->setRemainingTime(turnSeconds);
+    m_manager->setRemainingTime(GameCenterManager::turnSeconds);
 }

@@ -61,6 +61,13 @@ class GameController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showWinMenu READ showWinMenu NOTIFY showWinMenuChanged)
     Q_PROPERTY(bool showAlert READ showAlert NOTIFY showAlertChanged)
     Q_PROPERTY(bool showOverLay READ showOverLay NOTIFY showOverLayChanged)
+    // Taps reach the board: the screen is on, its countdown is over, the game has not ended and no
+    // card or alert is up.
+    Q_PROPERTY(bool boardInPlay READ boardInPlay NOTIFY boardInPlayChanged)
+    // The turn time the bar shows: the match state's while the screen is on, and the last one once
+    // the screen has been left, while it is on its way out.
+    Q_PROPERTY(int remainingTime READ remainingTime NOTIFY remainingTimeChanged)
+    Q_PROPERTY(int turnSeconds READ turnSeconds CONSTANT)
 
     Q_PROPERTY(int playerOneCount READ playerOneCount NOTIFY countsChanged)
     Q_PROPERTY(int playerTwoCount READ playerTwoCount NOTIFY countsChanged)
@@ -73,7 +80,6 @@ class GameController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString blueName READ blueName NOTIFY namesChanged)
 
 public:
-    static constexpr int turnSeconds = 15;
     static constexpr double computerDelay = 2.0;
     static constexpr double endSoundDelay = 1.0;
     static constexpr double dimmingDelay = 1.0;
@@ -113,6 +119,9 @@ public:
     void setShowWinMenu(bool value);
     bool showAlert() const { return m_showAlert; }
     bool showOverLay() const { return m_showOverLay; }
+    bool boardInPlay() const { return m_boardInPlay; }
+    int remainingTime() const { return m_remainingTime; }
+    static int turnSeconds();
 
     int playerOneCount() const;
     int playerTwoCount() const;
@@ -162,6 +171,8 @@ signals:
     void showWinMenuChanged();
     void showAlertChanged();
     void showOverLayChanged();
+    void boardInPlayChanged();
+    void remainingTimeChanged();
     void countsChanged();
     void turnChanged();
     void namesChanged();
@@ -178,6 +189,12 @@ private:
     void watchMatchState();
     void watchBackground(bool on);
     void setShowOverLay(bool value);
+    void setShowAlert(bool value);
+    // Both the match state's flags and the screen's own: the game is over until a replay.
+    void endGame();
+    void setGameOver(bool value);
+    void updateBoardInPlay();
+    void followRemainingTime();
 
     QPointer<GameCenterManager> m_manager;
     GameType m_gameType = GameType::ai;
@@ -195,6 +212,10 @@ private:
     bool m_showAlert = false;
     bool m_showOverLay = false;
     bool m_appeared = false;
+    bool m_left = false;
+    bool m_gameOver = false;
+    bool m_boardInPlay = false;
+    int m_remainingTime;
     std::optional<GameLevel> m_boardLevel;
     // Counts restarts of the game, so a computer turn scheduled for an earlier game is dropped.
     quint64 m_gameGeneration = 0;

@@ -136,8 +136,8 @@ Item {
             anchors.leftMargin: 5
             anchors.rightMargin: 5
             height: 25
-            remainingTime: root.gameCenterManager ? root.gameCenterManager.remainingTime : 15
-            totalTime: 15
+            remainingTime: game.remainingTime
+            totalTime: game.turnSeconds
             fill: game.timeBarFill
         }
     }
@@ -223,6 +223,10 @@ Item {
         sourceComponent: Item {
             Component.onCompleted: game.startResultDimming()
             Component.onDestruction: game.endResultDimming()
+            // The layer stands between the finger and the finished board, dimmed or not yet.
+            MouseArea {
+                anchors.fill: parent
+            }
             Rectangle {
                 anchors.fill: parent
                 color: Qt.rgba(0, 0, 0, 0.65)

@@ -143,7 +143,6 @@ void ResultOverlay::continueToNextLevel()
 {
     if (!showsContinue())
         return;
-    resumeSessionFlags();
     closeCard();
     later(&ResultOverlay::openNextLevel);
 }
@@ -151,6 +150,8 @@ void ResultOverlay::continueToNextLevel()
 void ResultOverlay::resumeSessionFlags()
 {
     GameCenterManager *manager = m_game->gameCenterManager();
+    if (!manager)
+        return;
     manager->setIsPaused(!manager->isPaused());
     manager->setIsQuitGame(false);
     manager->setIsGameOver(false);
@@ -162,6 +163,9 @@ void ResultOverlay::openNextLevel()
     const std::optional<GameLevel> level = manager ? gameLevelFromRaw(manager->currentLevel()) : std::nullopt;
     if (!level)
         return;
+    // The flags of the next game are set as it comes, not at the tap: until then the finished
+    // board stays paused, and its clock does not run.
+    resumeSessionFlags();
     Navigation::replaceTop(*manager, PathEntry::levelGame(*level));
     manager->setIsCountDownVisible(true);
 }

@@ -6,8 +6,8 @@ import Vellmoor
 Item {
     id: root
 
-    property int remainingTime: 15
-    property int totalTime: 15
+    required property int remainingTime
+    required property int totalTime
     property int fill: 0
 
     implicitHeight: 25
@@ -28,6 +28,7 @@ Item {
 
         Item {
             id: fillFrame
+            objectName: "timeBarFill"
             anchors.verticalCenter: parent.verticalCenter
             height: 16
             width: GameRules.timeBarFillWidth(track.width, root.remainingTime, root.totalTime)

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int turnSeconds = 15;
 constexpr double backgroundSeconds = 3.0;
 constexpr double gameOverDelaySeconds = 1.0;
 

@@ -64,6 +64,9 @@ class GameCenterManager : public QObject,
     Q_PROPERTY(Board *board READ board WRITE setBoard NOTIFY boardChanged)
 
 public:
+    // The length of a turn in games against the computer and online.
+    static constexpr int turnSeconds = 15;
+
     explicit GameCenterManager(CellState currentPlayer, QObject *parent = nullptr);
     ~GameCenterManager() override;
 
@@ -235,7 +238,7 @@ private:
     CellState m_currentPlayer;
     bool m_currentlyPlaying = false;
     bool m_otherPlayerPlaying = false;
-    int m_remainingTime = 15;
+    int m_remainingTime = turnSeconds;
     bool m_isQuitGame = false;
     QVariantList m_path;
     bool m_isMatchmakingPresented = false;

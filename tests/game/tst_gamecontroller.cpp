@@ -111,12 +111,19 @@ private slots:
         GameFixture f;
         GameController game;
         winLevelOneOnTheMap(f, game);
+        const int remaining = f.manager.remainingTime();
         game.result()->continueToNextLevel();
         QVERIFY(!game.showWinMenu());
+        // The finished game stays over and paused until the next level comes: its clock stands.
+        QVERIFY(f.manager.isPaused());
+        QVERIFY(f.manager.isGameOver());
+        QCOMPARE(f.manager.path().size(), 1);
+        f.clock->advance(0.49);
+        QCOMPARE(f.manager.remainingTime(), remaining);
+        f.clock->advance(0.01);
         QVERIFY(!f.manager.isPaused());
         QVERIFY(!f.manager.isGameOver());
-        QCOMPARE(f.manager.path().size(), 1);
-        f.clock->advance(0.5);
+        QVERIFY(!f.manager.isQuitGame());
         const QVariantList path = f.manager.path();
         QCOMPARE(path.size(), 1);
         const PathEntry next = path.first().value<PathEntry>();
@@ -188,6 +195,71 @@ private slots:
         // While the computer thinks, taps change nothing.
         GameFixture::tap(game, 1, 1);
         QCOMPARE(input.selectedRow(), -1);
+    }
+
+    // A tap reaches the board only while the game is in play: not during the countdown, behind
+    // the pause card (also online, where the game runs on), behind the result card, after
+    // CONTINUE, after the screen has been left, nor behind the disconnect alert. Where it does not,
+    // it selects nothing, moves nothing and gives no sound or haptic.
+    void theBoardTakesTapsOnlyInPlay_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("inPlay");
+        for (const char *name : { "level in play", "online in play" })
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char *name : { "countdown", "pause card", "online pause card", "result card",
+                 "after continue", "left", "disconnect alert" })
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+
+    void theBoardTakesTapsOnlyInPlay()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, inPlay);
+        GameFixture f;
+        SettingsStore::shared().setBool(QStringLiteral("haptic"), true);
+        GameController game;
+        if (situation.startsWith(QLatin1String("online")) || situation == QLatin1String("disconnect alert")) {
+            game.setGameCenterManager(&f.manager);
+            game.setup(GameType::multiplayer, 8, 5, {});
+            game.handleAppear();
+            f.manager.setCurrentPlayer(CellState::player1);
+            f.manager.setCurrentlyPlaying(true);
+        } else if (situation == QLatin1String("result card")
+            || situation == QLatin1String("after continue")) {
+            winLevelOneOnTheMap(f, game);
+            if (situation == QLatin1String("after continue"))
+                game.result()->continueToNextLevel();
+        } else {
+            f.openLevel(game, GameLevel::level1_2);
+        }
+        if (situation != QLatin1String("countdown"))
+            f.finishCountdown();
+        if (situation.endsWith(QLatin1String("pause card")))
+            game.togglePause();
+        if (situation == QLatin1String("left"))
+            game.handleDisappear();
+        if (situation == QLatin1String("disconnect alert"))
+            f.manager.setConnectionLost(true);
+        QCOMPARE(f.manager.currentPlayer(), CellState::player1);
+
+        const Position before = game.board()->state().position();
+        const QStringList sounds = f.quiet.played();
+        const qsizetype haptics = f.quiet.feedback.events().size();
+        const auto red = game.board()->allMoves(CellState::player1);
+        QVERIFY(!red.empty());
+        const Move move = red.front();
+        GameFixture::tap(game, move.source.row, move.source.col);
+        QCOMPARE(game.input()->selectedRow() == move.source.row, inPlay);
+        QCOMPARE(f.quiet.feedback.events().size(), haptics + (inPlay ? 1 : 0));
+        GameFixture::tap(game, move.destination.row, move.destination.col);
+        QCOMPARE(game.board()->state().position() != before, inPlay);
+        if (!inPlay) {
+            QCOMPARE(game.input()->selectedRow(), -1);
+            QCOMPARE(game.input()->pressedRow(), -1);
+            QCOMPARE(f.quiet.played(), sounds);
+            QCOMPARE(f.quiet.feedback.events().size(), haptics);
+        }
     }
 
     void conversionsAreRecordedForTheMover()
@@ -311,6 +383,18 @@ private slots:
         game.closePauseCard();
         QVERIFY(!game.showPauseMenu());
         QVERIFY(!f.manager.isPaused());
+    }
+
+    // A replay on a screen that has no match state yet puts the board back and touches nothing else.
+    void aReplayWithoutAMatchStateResetsTheBoard()
+    {
+        GameFixture f;
+        GameController game;
+        game.setup(GameType::ai, 4, 3, {});
+        game.board()->makeMove(0, 0, 1, 1, CellState::player1);
+        game.restartGame();
+        QCOMPARE(game.playerOneCount(), 2);
+        QCOMPARE(game.board()->cellAt(1, 1), CellState::empty);
     }
 
     void leavingRestoresTheMatchState()

@@ -99,8 +99,8 @@ private slots:
         QFETCH(int, remaining);
         QFETCH(int, lastFilledX);
         QFETCH(Look, look);
-        const auto shown = show("TimeBarView { width: 390; height: 25; fill: " + QByteArray::number(fill)
-                + "; remainingTime: " + QByteArray::number(remaining) + " }",
+        const auto shown = show("TimeBarView { width: 390; height: 25; totalTime: 15; fill: "
+                + QByteArray::number(fill) + "; remainingTime: " + QByteArray::number(remaining) + " }",
             25);
         QVERIFY(shown);
         const QImage image = shown->grab();

@@ -92,6 +92,57 @@ void badgeClearOfTheCard(QQuickItem *screen)
     const QRect badgeInPicture = sceneRect(badge).translated(-drawn.topLeft()).toAlignedRect();
     QVERIFY2(mostOpaqueIn(picture, badgeInPicture) < 26, "the card's backdrop reaches into the heart badge");
 }
+
+// Everything a tap on the board could change: the position, the selection, the pressed cell, the
+// sounds and the haptics so far.
+struct TapEffects
+{
+    TapEffects(GameFixture &f, ScreenTaps &screen)
+        : position(screen.board()->state().position())
+        , selected(screen.game->input()->selectedRow(), screen.game->input()->selectedCol())
+        , pressed(screen.game->input()->pressedRow(), screen.game->input()->pressedCol())
+        , sounds(f.quiet.played())
+        , haptics(f.quiet.feedback.events().size())
+    { }
+    bool operator==(const TapEffects &) const = default;
+
+    Position position;
+    QPair<int, int> selected;
+    QPair<int, int> pressed;
+    QStringList sounds;
+    qsizetype haptics;
+};
+
+// Taps every cell of the board, and plays a move from a red piece to an empty neighbour. A cell
+// whose middle lies on one of the result card's buttons is left alone: a tap there is the button's.
+void tapTheWholeBoard(ScreenTaps &screen)
+{
+    const auto buttons = visibleItems(screen.root, [](QQuickItem *item) {
+        return item->objectName().startsWith(QLatin1String("resultButton_"))
+            || item->objectName() == QLatin1String("continueButton");
+    });
+    const auto onAButton = [&](int row, int col) {
+        const QPoint centre = screen.cellCentre(row, col);
+        return std::any_of(buttons.cbegin(), buttons.cend(),
+            [&](QQuickItem *button) { return sceneRect(button).contains(centre); });
+    };
+    const Board &board = *screen.board();
+    for (int row = 0; row < board.rows(); ++row) {
+        for (int col = 0; col < board.cols(); ++col) {
+            if (!onAButton(row, col))
+                screen.tapCell(row, col);
+        }
+    }
+    for (const Move move : board.allMoves(CellState::player1)) {
+        const int fromRow = int(move.source.row), fromCol = int(move.source.col);
+        const int toRow = int(move.destination.row), toCol = int(move.destination.col);
+        if (std::abs(fromRow - toRow) <= 1 && std::abs(fromCol - toCol) <= 1 && !onAButton(fromRow, fromCol)
+            && !onAButton(toRow, toCol)) {
+            screen.play(move);
+            return;
+        }
+    }
+}
 } // namespace
 
 class GameScreenTest : public QObject
@@ -308,6 +359,86 @@ private slots:
         QTest::mouseClick(&screen->view, Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(toggle->property("checked").toBool());
         QVERIFY(SettingsStore::shared().boolValue(key));
+    }
+
+    // While the 3-2-1 shows the board is not in play: a tap selects nothing, moves nothing, gives no
+    // sound or haptic, and the computer has nothing to answer. Once the countdown is over it is.
+    void tapsDuringTheCountdownChangeNothing()
+    {
+        GameFixture f;
+        SettingsStore::shared().setBool(QStringLiteral("haptic"), true);
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_2));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        f.clock->advance(0.6); // "3" shows and the countdown sound has played
+        QVERIFY(screen->item("countDown"));
+        const TapEffects before(f, *screen);
+        tapTheWholeBoard(*screen);
+        QVERIFY(TapEffects(f, *screen) == before);
+        f.clock->advance(1.6); // "1" shows
+        QVERIFY(screen->item("countDown"));
+        tapTheWholeBoard(*screen);
+        QVERIFY(TapEffects(f, *screen) == before);
+        QCOMPARE(f.manager.currentPlayer(), CellState::player1);
+
+        f.clock->advance(0.1);
+        QVERIFY(!screen->item("countDown"));
+        screen->tapCell(0, 0);
+        QCOMPARE(screen->game->input()->selectedRow(), 0);
+        QCOMPARE(f.quiet.feedback.events().size(), before.haptics + 1);
+    }
+
+    // A won level: behind the result layer, behind the card, and between CONTINUE and the next
+    // level, taps on the finished board change nothing and its clock stays still.
+    void theFinishedBoardTakesNoTaps()
+    {
+        GameFixture f;
+        SettingsStore::shared().setBool(QStringLiteral("haptic"), true);
+        SteppedAnimationDriver frames;
+        f.manager.setPath({ QVariant::fromValue(PathEntry::levelGame(GameLevel::level1_1)) });
+        std::unique_ptr<ScreenDriver> screen(openLevel(f, GameLevel::level1_1));
+        QVERIFY2(screen->game, qPrintable(screen->errors()));
+        f.finishCountdown();
+        // Red's best line, stopped the moment the game ends, a second before the card comes.
+        for (int turn = 0; turn < 60 && !screen->game->showWinMenu(); ++turn) {
+            screen->play(*winningline::bestMove(screen->board()->state().position()));
+            if (!screen->game->showWinMenu())
+                f.clock->advance(GameController::computerDelay);
+        }
+        QCOMPARE(screen->game->winner(), CellState::player1);
+        QCOMPARE(f.manager.currentPlayer(), CellState::player1);
+        frames.step(100);
+        QVERIFY(!screen->game->result()->isAdded());
+
+        const TapEffects atTheEnd(f, *screen);
+        tapTheWholeBoard(*screen); // the result layer, not yet dimmed
+        QVERIFY(TapEffects(f, *screen) == atTheEnd);
+
+        f.clock->advance(1.0); // the card, and the end sound
+        frames.step(600);
+        QVERIFY(screen->item("continueButton"));
+        const TapEffects underTheCard(f, *screen);
+        QCOMPARE(underTheCard.position, atTheEnd.position);
+        tapTheWholeBoard(*screen); // around and under the card
+        QVERIFY(TapEffects(f, *screen) == underTheCard);
+
+        // CONTINUE a little before the clock's next second: the card goes, the board shows again
+        // for half a second before the next level takes its place.
+        QQuickItem *bar = screen->root->findChild<QQuickItem *>(QStringLiteral("timeBar"));
+        QVERIFY(bar);
+        const int shownTime = bar->property("remainingTime").toInt();
+        const double sinceStart = f.clock->now();
+        f.clock->advance(std::ceil(sinceStart) - sinceStart + 0.8);
+        QVERIFY(screen->tap("continueButton"));
+        QVERIFY(!screen->game->showWinMenu());
+        frames.step(100);
+        tapTheWholeBoard(*screen);
+        f.clock->advance(0.45);
+        tapTheWholeBoard(*screen);
+        QVERIFY(TapEffects(f, *screen) == underTheCard);
+        QCOMPARE(bar->property("remainingTime").toInt(), shownTime);
+        QCOMPARE(f.manager.remainingTime(), shownTime);
+        f.clock->advance(0.05);
+        QCOMPARE(f.manager.path().first().value<PathEntry>().level(), 2);
     }
 
     // The pause card and the won level's card in every language at both phone sizes: real texts that
