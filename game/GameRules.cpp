@@ -13,6 +13,14 @@ bool GameRules::isCompactScreen(double screenHeight) const
     return screenrules::isCompactScreen(screenHeight);
 }
 
+QVariantMap GameRules::placeBoard(double width, double height, int rows, int cols, double barBottom,
+    double decorationTop, double decorationHeight) const
+{
+    const screenrules::BoardPlacement placement
+        = screenrules::placeBoard(width, height, rows, cols, barBottom, decorationTop, decorationHeight);
+    return { { QStringLiteral("side"), placement.side }, { QStringLiteral("top"), placement.top } };
+}
+
 double GameRules::timeBarFillWidth(double trackWidth, int remainingTime, int totalTime) const
 {
     return screenrules::timeBarFillWidth(trackWidth, remainingTime, totalTime);

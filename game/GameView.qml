@@ -17,7 +17,10 @@ Item {
 
     // Screens of at most 667 points get the tighter top paddings.
     readonly property bool compact: GameRules.isCompactScreen(height)
-    readonly property real cellSize: GameRules.cellSide(width, height, rows, cols)
+    // The board between the turn-time bar and the decoration at the foot of the screen.
+    readonly property var placement: GameRules.placeBoard(width, height, rows, cols,
+        topSection.y + topSection.height, bottomDecoration.y, bottomDecoration.height)
+    readonly property real cellSize: placement.side
     readonly property bool cardShown: game.showPauseMenu || game.showWinMenu
 
     // The navigation calls this before the screen is replaced or removed.
@@ -142,46 +145,39 @@ Item {
         }
     }
 
-    // 3. The board, centred in the space below the header, with its lights and shadow over it.
-    Item {
-        id: boardArea
-        anchors.top: topSection.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.topMargin: 4
-        // Clear of the bottom decoration where the screen has room for it; on small phones the
-        // board may reach over the decoration's upper part, which keeps its middle empty.
-        anchors.bottomMargin: root.compact ? 4 : bottomDecoration.height + bottomDecoration.anchors.bottomMargin
-
-        BoardView {
-            id: boardView
-            objectName: "boardView"
-            anchors.centerIn: parent
-            width: implicitWidth
-            height: Math.min(implicitHeight, root.height * 0.7)
-            game: game
-            cellSize: root.cellSize
-            enabled: !game.showPauseMenu
-        }
-        DrawnImage {
-            anchors.fill: boardView
-            anchors.margins: -root.cellSize * 0.3
-            picture: Assets.image("Lights")
-            opacity: 0.35
-        }
-        // A vignette without an edge: decoded at a quarter of the size it is drawn and stretched,
-        // it differs from the full picture by less than one level of 255 anywhere on screen, for a
-        // sixteenth of the memory.
-        Image {
-            objectName: "boardShadow"
-            anchors.fill: boardView
-            anchors.margins: -root.cellSize * 0.3
-            // Given once the board has its size, as DrawnImage does.
-            source: sourceSize.width > 0 && sourceSize.height > 0 ? Assets.image("Shadow") : ""
-            sourceSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
-            opacity: 0.5
-        }
+    // 3. The board with its lights and shadow over it. It takes touches only while the game is in
+    // play (not during the countdown, behind a card or once the game is over).
+    BoardView {
+        id: boardView
+        objectName: "boardView"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.placement.top + root.rows * root.cellSize / 2 - height / 2
+        width: implicitWidth
+        height: Math.min(implicitHeight, root.height * 0.7)
+        game: game
+        cellSize: root.cellSize
+        enabled: game.boardInPlay
+    }
+    DrawnImage {
+        anchors.fill: boardView
+        anchors.margins: -root.cellSize * 0.3
+        picture: Assets.image("Lights")
+        opacity: 0.35
+    }
+    // A vignette without an edge: decoded at a quarter of the size it is drawn and stretched, it
+    // differs from the full picture by less than one level of 255 anywhere on screen, for a
+    // sixteenth of the memory.
+    Image {
+        objectName: "boardShadow"
+        anchors.fill: boardView
+        anchors.margins: -root.cellSize * 0.3
+        // Given once the board has its size, as DrawnImage does, and from the size asked for:
+        // `sourceSize` reads back the size decoded, and a source following it would set itself
+        // again as it loads.
+        readonly property size decodeSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
+        sourceSize: decodeSize
+        source: decodeSize.width > 0 && decodeSize.height > 0 ? Assets.image("Shadow") : ""
+        opacity: 0.5
     }
 
     // 10. Bottom decoration (drawn under the overlays).

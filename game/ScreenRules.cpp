@@ -18,6 +18,28 @@ bool isCompactScreen(double screenHeight)
     return screenHeight <= compactScreenHeight;
 }
 
+BoardPlacement placeBoard(double width, double height, int rows, int cols, double barBottom,
+    double decorationTop, double decorationHeight)
+{
+    if (rows <= 0 || cols <= 0)
+        return {};
+    // The room the board is centred in starts a few points below the bar and ends at the
+    // decoration, or on small phones, where the decoration lies low, at the screen's edge.
+    constexpr double gap = 4;
+    const double roomTop = barBottom + gap;
+    const double roomBottom = isCompactScreen(height) ? height - gap : decorationTop;
+    // How far the rows may reach: below the bar, above every drawn pixel of the decoration, and on
+    // the screen, with a point of air for the edges' antialiasing.
+    constexpr double air = 1;
+    const double highest = barBottom + air + cellOverhang;
+    const double lowest
+        = std::min(height, decorationTop + decorationHeight * bottomPictureClearShare) - air - cellOverhang;
+    const double side = std::min(cellSide(width, height, rows, cols), std::max(0.0, lowest - highest) / rows);
+    const double boardHeight = rows * side;
+    const double centred = (roomTop + roomBottom - boardHeight) / 2;
+    return { side, std::clamp(centred, highest, std::max(highest, lowest - boardHeight)) };
+}
+
 bool isPlayerOneTurnShown(CellState currentPlayer, bool otherPlayerPlaying)
 {
     return currentPlayer == (otherPlayerPlaying ? CellState::player2 : CellState::player1);

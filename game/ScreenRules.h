@@ -15,6 +15,26 @@ double cellSide(double width, double height, int rows, int cols);
 constexpr double compactScreenHeight = 667;
 bool isCompactScreen(double screenHeight);
 
+// Where the game screen's board stands: the side of its cells and the top of its first row, in the
+// screen's points. The board is centred in the room between the turn-time bar and the decoration at
+// the foot of the screen (on small phones, the screen's edge), with cells of `cellSide`. Where that
+// would reach the bar or a drawn part of the decoration, it moves as little as needed and, when the
+// room is too short for it, its cells shrink until it fits.
+struct BoardPlacement
+{
+    double side = 0;
+    double top = 0;
+};
+// A cell draws this far above and below its row.
+constexpr double cellOverhang = 3;
+// The "Bottom" picture draws nothing above this share of its height within the middle nine tenths
+// of its width, where every board stands; only its outer strips rise higher (tools/art).
+constexpr double bottomPictureClearShare = 86.0 / 150.0;
+// `barBottom`: the lower edge of the turn-time bar; `decorationTop` and `decorationHeight`: where
+// the "Bottom" picture is drawn, partly below the screen's edge.
+BoardPlacement placeBoard(double width, double height, int rows, int cols, double barBottom,
+    double decorationTop, double decorationHeight);
+
 // Whose eye is open. Online, `currentPlayer` is the local side and `otherPlayerPlaying` says the
 // opponent moves; on one device the flag stays false and the eyes follow the side to move.
 bool isPlayerOneTurnShown(CellState currentPlayer, bool otherPlayerPlaying);

@@ -515,55 +515,90 @@ private slots:
             "the continue button straddles the card's edge");
     }
 
-    // The decoration at the foot of the screen is drawn over the board; on small phones the board
-    // reaches over its upper part. Whatever it draws there must leave every cell clear, on every
-    // level's board.
-    void bottomDecorationCoversNoCell_data()
+    // Every level's board and the online board, at both phone sizes and at other phone shapes from
+    // 16:9 to 19.5:9: the cells lie below the turn-time bar, clear of every drawn pixel of the
+    // decoration at the foot of the screen, and on the screen. Where the board fits, its cells keep
+    // the size min(0.9 W / cols, 0.75 H / rows).
+    void theBoardFitsBetweenTheBarAndTheDecoration_data()
     {
         QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<int>("gameType");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("cols");
-        QList<BoardSize> seen;
+        QTest::addColumn<double>("partSide"); // 0: not checked
+        const auto addOnline = [](QSize size) {
+            QTest::addRow("online 8x5 at %dx%d", size.width(), size.height())
+                << size << identity(GameType::multiplayer) << 8 << 5 << 0.0;
+        };
         for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+            for (const GameLevel level : allLevels()) {
+                const BoardSize board = boardSize(level);
+                double partSide = 0;
+                if (size == QSize(390, 844) && level == GameLevel::level1_1)
+                    partSide = 117;
+                if (size == QSize(390, 844) && level == GameLevel::level1_7)
+                    partSide = 58.5;
+                QTest::addRow("level %d (%dx%d) at %dx%d", rawValue(level), board.rows, board.cols,
+                    size.width(), size.height())
+                    << size << identity(GameType::ai) << board.rows << board.cols << partSide;
+            }
+            addOnline(size);
+        }
+        for (const QSize size : { QSize(360, 640), QSize(375, 668), QSize(390, 693), QSize(414, 736),
+                 QSize(400, 780), QSize(375, 812), QSize(428, 926) }) {
+            QList<BoardSize> seen;
             for (const GameLevel level : allLevels()) {
                 const BoardSize board = boardSize(level);
                 if (seen.contains(board))
                     continue;
                 seen << board;
                 QTest::addRow("%dx%d board at %dx%d", board.rows, board.cols, size.width(), size.height())
-                    << size << board.rows << board.cols;
+                    << size << identity(GameType::ai) << board.rows << board.cols << 0.0;
             }
-            seen.clear();
+            addOnline(size);
         }
     }
 
-    void bottomDecorationCoversNoCell()
+    void theBoardFitsBetweenTheBarAndTheDecoration()
     {
         QFETCH(QSize, screenSize);
+        QFETCH(int, gameType);
         QFETCH(int, rows);
         QFETCH(int, cols);
+        QFETCH(double, partSide);
         GameFixture f;
-        ScreenDriver screen(f.manager, screenSize, identity(GameType::ai), rows, cols);
+        ScreenDriver screen(f.manager, screenSize, gameType, rows, cols);
         QVERIFY2(screen.game, qPrintable(screen.errors()));
+        QQuickItem *bar = screen.item(QStringLiteral("timeBar"));
         QQuickItem *decoration = screen.item(QStringLiteral("bottomDecoration"));
-        QVERIFY(decoration);
+        QVERIFY(bar && decoration);
+        const QRectF barRect = sceneRect(bar);
         const QImage picture = drawnPicture(decoration);
         QVERIFY(!picture.isNull());
         const QPointF origin = decoration->mapToScene(QPointF(
             (decoration->width() - picture.width()) / 2, (decoration->height() - picture.height()) / 2));
         const double side = screen.root->property("cellSize").toDouble();
+        if (partSide > 0)
+            QCOMPARE(side, partSide);
+        const QRectF onScreen(QPointF(0, 0), QSizeF(screenSize));
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < cols; ++col) {
                 // A cell draws its slot and 3 points above and below it.
                 const QPointF centre = screen.cellCentre(row, col);
                 const QRectF cell(centre.x() - side / 2, centre.y() - side / 2 - 3, side, side + 6);
+                const QString where = QStringLiteral("cell (%1, %2) at %3, %4, side %5")
+                                          .arg(row)
+                                          .arg(col)
+                                          .arg(cell.x())
+                                          .arg(cell.y())
+                                          .arg(side);
+                QVERIFY2(cell.top() >= barRect.bottom(),
+                    qPrintable(
+                        where + QStringLiteral(" meets the bar, which ends at %1").arg(barRect.bottom())));
+                QVERIFY2(onScreen.contains(cell), qPrintable(where + QStringLiteral(" is off the screen")));
                 const int alpha = mostOpaqueIn(picture, cell.translated(-origin).toAlignedRect());
-                // Faint dust of stars may pass; nothing a person would see as covering the cell.
-                QVERIFY2(alpha < 26,
-                    qPrintable(QStringLiteral("cell (%1, %2) is under the decoration (alpha %3)")
-                                   .arg(row)
-                                   .arg(col)
-                                   .arg(alpha)));
+                QVERIFY2(alpha == 0,
+                    qPrintable(where + QStringLiteral(" is under the decoration (alpha %1)").arg(alpha)));
             }
         }
     }

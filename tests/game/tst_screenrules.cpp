@@ -42,6 +42,47 @@ private slots:
         QCOMPARE(screenrules::cellSide(width, height, rows, cols), side);
     }
 
+    // The board keeps its cells and its place centred under the bar where it fits, moves down clear
+    // of the bar where it would reach it, and shrinks where the room is too short.
+    void boardPlacement_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<double>("barBottom");
+        QTest::addColumn<double>("decorationTop");
+        QTest::addColumn<double>("decorationHeight");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<double>("top");
+        const QSizeF tall(390, 844);
+        QTest::newRow("4x3 on 390x844: fits, centred")
+            << tall << 4 << 3 << 197.0 << 739.0 << 150.0 << 117.0 << 236.0;
+        QTest::newRow("9x6 on 390x844: fits, centred")
+            << tall << 9 << 6 << 197.0 << 739.0 << 150.0 << 58.5 << 206.75;
+        QTest::newRow("8x5 on 390x844: moves down below the bar, same cells")
+            << tall << 8 << 5 << 197.0 << 739.0 << 150.0 << 70.2 << 201.0;
+        QTest::newRow("8x5 on 390x693: shrinks into the room down to the decoration's ground")
+            << QSizeF(390, 693) << 8 << 5 << 197.0 << 588.0 << 150.0 << 58.625 << 201.0;
+        QTest::newRow("online 8x5 on 375x667: the decoration lies below the edge")
+            << QSizeF(375, 667) << 8 << 5 << 143.0 << 587.7692307692307 << 144.23076923076923 << 62.53125
+            << 154.875;
+    }
+    void boardPlacement()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(double, barBottom);
+        QFETCH(double, decorationTop);
+        QFETCH(double, decorationHeight);
+        QFETCH(double, side);
+        QFETCH(double, top);
+        const BoardPlacement placement = placeBoard(
+            screen.width(), screen.height(), rows, cols, barBottom, decorationTop, decorationHeight);
+        QCOMPARE(placement.side, side);
+        QCOMPARE(placement.top, top);
+    }
+
     void compactScreens()
     {
         QVERIFY(isCompactScreen(667));
