@@ -14,6 +14,8 @@ Item {
     property int duration: 550
     property int easingType: Easing.OutCubic
     default property alias content: holder.data
+    // The item that holds the content, for content handed over after the iris is made.
+    readonly property alias contentItem: holder
 
     // 0: nothing shows, 1: everything shows. Starts where `shown` says, without a transition.
     property real progress: shown ? 1 : 0

@@ -1,48 +1,34 @@
 // The game screen with its real animations, in real time: whole games played by taps, and after
 // every move, once the board is still, each cell must show the gem of the side the Board holds.
 #include "QuietFeedback.h"
+#include "RealTimeNavigation.h"
 #include "ScreenTaps.h"
 #include "WinningLine.h"
 #include "app/navigation/Destination.h"
+#include "game/BoardInput.h"
 #include "match/GameCenterManager.h"
 #include "platform/SettingsStore.h"
 #include "support/DrawnPieces.h"
+#include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-// The root navigation in a phone-sized window, as the application stacks its game screens.
-struct RealTimeApp
+// A game screen on the root navigation, read cell by cell.
+struct RealTimeApp : RealTimeNavigation
 {
     explicit RealTimeApp(QSize size)
-    {
-        SettingsStore::useFile(dir.filePath(QStringLiteral("settings.ini")));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(size);
-        window.setColor(QColor(0x14, 0x0b, 0x33));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Vellmoor\nRootNavigation { initialItem: Item {} }", QUrl());
-        stack.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            { { QStringLiteral("gameCenterManager"), QVariant::fromValue(&manager) } })));
-        errors = component.errorString();
-        if (!stack)
-            return;
-        stack->setParentItem(window.contentItem());
-        stack->setSize(size);
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
-    }
-    ~RealTimeApp()
-    {
-        stack.reset();
-        SettingsStore::useFile({});
-    }
+        : RealTimeNavigation(size)
+    { }
 
     void open(GameLevel level)
     {
@@ -50,7 +36,7 @@ struct RealTimeApp
         attachTop();
     }
 
-    void attachTop() { screen.attach(&window, stack->property("currentItem").value<QQuickItem *>()); }
+    void attachTop() { screen.attach(&window, top()); }
 
     QQuickItem *boardView() const
     {
@@ -197,16 +183,7 @@ struct RealTimeApp
             8000);
     }
 
-    QTemporaryDir dir;
-    QuietFeedback quiet;
-    realtime::RealClock clock;
-    GameCenterManager manager { CellState::player1 };
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> stack;
     ScreenTaps screen;
-    QString errors;
-    bool exposed = false;
     // Cells that chose the right picture that the Lottie player did not draw, for the log.
 };
 
@@ -324,6 +301,70 @@ private slots:
         QVERIFY2(moved.isEmpty(), qPrintable(moved));
     }
 
+    // From the tap on CONTINUE until the next level's board shows: the finished board's turn-time
+    // bar stays where it was, and taps, on the finished board and then on the next one in its
+    // countdown, change nothing.
+    void continueLeavesTheFinishedBoardStill()
+    {
+        RealTimeApp app(QSize(390, 844));
+        QVERIFY2(app.stack && app.exposed, qPrintable(app.errors));
+        SettingsStore::shared().setBool(QStringLiteral("haptic"), true);
+        app.open(GameLevel::level1_1);
+        app.screen.board()->setRandomSeed(3);
+        QVERIFY(QTest::qWaitFor([&] { return !app.manager.isCountDownVisible(); }, 5000));
+        // Red takes a second over each move, so the finished board's bar is short of full.
+        for (int turn = 0; turn < 40 && !app.screen.game->showWinMenu(); ++turn) {
+            QVERIFY(QTest::qWaitFor([&] { return app.manager.remainingTime() < 15; }, 3000));
+            app.screen.play(*winningline::bestMove(app.screen.board()->state().position(), 7));
+            QVERIFY(app.waitForRedTurn());
+        }
+        QCOMPARE(app.screen.game->winner(), CellState::player1);
+        QVERIFY(waitForCard(app, QStringLiteral("continueButton")));
+        // The bar is hidden under the card, and shows again when CONTINUE takes the card away.
+        ScreenTaps finished = app.screen;
+        QPointer<QQuickItem> finishedScreen = finished.root;
+        QPointer<QQuickItem> fill = finished.root->findChild<QQuickItem *>(QStringLiteral("timeBarFill"));
+        QVERIFY(realtime::waitUntilStill(fill).isEmpty());
+        QVERIFY(fill);
+        const double fillWidth = fill->width();
+        const Position finishedPosition = finished.board()->state().position();
+        const qsizetype haptics = app.quiet.feedback.events().size();
+        const auto movesPlayed = [&] {
+            return app.quiet.played().filter(QRegularExpression(QStringLiteral("^(move|convert)"))).size();
+        };
+        const qsizetype moveSounds = movesPlayed();
+        const auto navigationStill = [&] { return app.top() != finishedScreen && !app.busy(); };
+
+        QVERIFY(app.screen.tap(QStringLiteral("continueButton")));
+        QElapsedTimer clock;
+        clock.start();
+        int frame = 0;
+        while (!navigationStill() && clock.elapsed() < 5000) {
+            QTest::qWait(16);
+            if (fill)
+                QCOMPARE(fill->width(), fillWidth);
+            if (finishedScreen) {
+                QCOMPARE(finished.board()->state().position(), finishedPosition);
+                QCOMPARE(finished.game->input()->selectedRow(), -1);
+                // Where the finished board's red pieces stand, turn by turn.
+                const auto red = finished.board()->allMoves(CellState::player1);
+                if (!red.empty()) {
+                    const Move move = red[std::size_t(frame) % red.size()];
+                    finished.tapCell(static_cast<int>(move.source.row), static_cast<int>(move.source.col));
+                }
+            }
+            ++frame;
+        }
+        QVERIFY2(navigationStill(), "the next level did not come");
+        app.attachTop();
+        QCOMPARE(app.screen.board()->rows(), 5);
+        QVERIFY(app.manager.isCountDownVisible());
+        QCOMPARE(app.screen.game->input()->selectedRow(), -1);
+        QCOMPARE(app.screen.game->playerOneCount(), 2);
+        QCOMPARE(app.quiet.feedback.events().size(), haptics);
+        QCOMPARE(movesPlayed(), moveSounds);
+    }
+
     void aNineBySixLevelWithGemsTurnedBackMidAnimation()
     {
         RealTimeApp app(QSize(390, 844));
@@ -339,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoardRealTimeTest)
+VELLMOOR_QML_TEST_MAIN(BoardRealTimeTest)
 #include "tst_boardrealtime.moc"
