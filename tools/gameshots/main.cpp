@@ -1,8 +1,8 @@
 // gameshots OUTPUT_DIR [--languages en,de,zh-Hans] [--frames] [--alerts]: the game screen at 390x844
 // and 375x667 in its main moments: the countdown, a selection with its marks, a conversion in
-// mid-animation, games in progress on 4x3, 8x5 and 9x6 boards, the pause card of a level (also with
-// its sound switched off) and of an online game and the result cards (won, lost, drawn, online),
-// once per language given (English without the option). With --alerts the disconnect alert
+// mid-animation, games in progress on 4x3, 8x5 and 9x6 boards and online, the pause card of a level
+// (also with its sound switched off) and of an online game and the result cards (won, lost, drawn,
+// online), once per language given (English without the option). With --alerts the disconnect alert
 // instead, whose texts follow the system's language (LC_ALL, LANG or LANGUAGE), in files named
 // after that language. The game runs on a fake clock; only the drawing is given real time to settle.
 #include "game/QuietFeedback.h"
@@ -189,6 +189,22 @@ void inProgress(FakeScheduler &clock, QSize size, const QString &suffix, GameLev
     shoot(*screen, QStringLiteral("game_%1x%2").arg(board.rows).arg(board.cols) + suffix);
 }
 
+// An online game a few moves in: red played by taps, blue's moves arriving as the peer's.
+void onlineInProgress(FakeScheduler &clock, QSize size, const QString &suffix)
+{
+    GameCenterManager manager(CellState::player1);
+    manager.setCurrentlyPlaying(true);
+    ScreenDriver screen(manager, size, identity(GameType::multiplayer), 8, 5, {}, language);
+    clock.advance(2.3);
+    for (int turn = 0; turn < 3; ++turn) {
+        screen.play(*winningline::bestMove(screen.board()->state().position(), 1));
+        manager.applyRemoteMove(
+            CodableMove::from(winningline::computerCandidates(screen.board()->state().position()).back()));
+    }
+    settle(1800);
+    shoot(screen, QStringLiteral("game_online") + suffix);
+}
+
 // The alert of an online game whose peer went away.
 void disconnected(FakeScheduler &clock, QSize size, const QString &suffix)
 {
@@ -269,6 +285,7 @@ int main(int argc, char *argv[])
             playing(*clock, size, suffix);
             for (const GameLevel level : { GameLevel::level1_1, GameLevel::level2_1, GameLevel::level1_7 })
                 inProgress(*clock, size, suffix, level);
+            onlineInProgress(*clock, size, suffix);
             onlinePause(*clock, size, suffix);
             result(*clock, size, suffix, QStringLiteral("result_won"),
                 [](const PieceCounts &counts) { return counts.player1 > counts.player2; });
