@@ -4,6 +4,7 @@
 // renderer that offscreen windows use draws them as a GL window would.
 #include "game/CountDown.h"
 #include "support/QmlWarnings.h"
+#include "support/RealTimeScreen.h"
 #include "ui/Fonts.h"
 
 #include <QImage>
@@ -22,11 +23,7 @@ struct Shown
     std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
     std::unique_ptr<QQuickWindow> window;
 
-    QImage grab()
-    {
-        QTest::qWait(50);
-        return window->grabWindow();
-    }
+    QImage grab() { return realtime::grabWhenSteady(window.get()); }
 };
 
 // A 390-point-wide window over white, holding `item` (QML text of one item) at (0, 0).
@@ -104,6 +101,7 @@ private slots:
             25);
         QVERIFY(shown);
         const QImage image = shown->grab();
+        QVERIFY2(!image.isNull(), "the window came to rest");
         const int middle = 12;
         // Outside the track the window's white shows; the track's ends are black.
         QCOMPARE(luma(image.pixel(8, middle)), 255);
@@ -134,6 +132,7 @@ private slots:
         QVERIFY(shown);
         emit countDown.stepped(3, 1.0, 1.0, false);
         const QImage image = shown->grab();
+        QVERIFY2(!image.isNull(), "the window came to rest");
         // The glyph's light pixels: over the half-black backdrop only the number is this light.
         int left = image.width(), right = -1, lowestLight = -1;
         for (int y = 0; y < image.height(); ++y)

@@ -118,8 +118,8 @@ private slots:
         }
         QVERIFY2(played, "the player reached the end of the animation");
         Scene &scene = *played;
-        QTest::qWait(150);
-        const QImage image = realtime::grab(&scene.window);
+        const QImage image = realtime::grabWhenSteady(&scene.window);
+        QVERIFY2(!image.isNull(), "the scene came to rest");
         const double ratio = image.width() / double(scene.window.width());
         const QImage player = image.copy(QRectF(0, 0, 200 * ratio, 200 * ratio).toRect());
         const QImage picture = image.copy(QRectF(210 * ratio, 0, 200 * ratio, 200 * ratio).toRect());
@@ -162,8 +162,8 @@ private slots:
         QVERIFY(realtime::waitFor([&] { return piece->property("resting").toBool(); }, 6000));
 
         piece->setSize(QSizeF(96, 96));
-        QTest::qWait(200);
-        const QImage image = realtime::grab(&scene.window);
+        const QImage image = realtime::grabWhenSteady(&scene.window);
+        QVERIFY2(!image.isNull(), "the piece came to rest");
         const drawnpieces::Reading drawn = drawnpieces::read(image, realtime::areaOf(&scene.window, piece, image));
         QCOMPARE(drawn.side, cellStateFromRaw(player).value());
     }

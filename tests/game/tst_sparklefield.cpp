@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(field->shapeCount(), 12);
 
         // The player renders its frames on a thread of its own, ahead of the one on show, and does
-        // not always come to rest on the frame asked for: wait until its half shows light, then
-        // compare it with the field's frames next to the one asked for.
+        // not always come to rest on the frame asked for: wait until its half shows light and stops
+        // changing, then compare it with the field's frames next to the one asked for.
         const auto lightOf = [](const std::vector<int> &pixels) {
             return std::accumulate(pixels.begin(), pixels.end(), 0L);
         };
@@ -105,8 +105,8 @@ private slots:
                 return lightOf(brightness(image, QRect(0, 0, image.width() / 2, image.height()))) > 0;
             },
             5000));
-        QTest::qWait(300);
-        image = realtime::grab(&window);
+        image = realtime::grabWhenSteady(&window);
+        QVERIFY2(!image.isNull(), "the player came to rest");
         const int half = image.width() / 2;
         const auto player = brightness(image, QRect(0, 0, half, image.height()));
         const long light = lightOf(player);

@@ -120,6 +120,29 @@ inline QImage grab(QQuickWindow *window)
     return window->grabWindow();
 }
 
+// What the window shows once it has come to rest: the same picture in every grab for `quietMs` in a
+// row, a frame apart (a player that renders on a thread of its own, or a picture decoded late, has
+// caught up by then). A null image when the window still changed after `timeoutMs`.
+inline QImage grabWhenSteady(QQuickWindow *window, int timeoutMs = 4000, int quietMs = 100)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    QImage last = window->grabWindow();
+    while (total.elapsed() < timeoutMs) {
+        QTest::qWait(16);
+        QImage next = window->grabWindow();
+        if (next != last) {
+            quiet.restart();
+            last = std::move(next);
+        } else if (quiet.elapsed() >= quietMs) {
+            return next;
+        }
+    }
+    return {};
+}
+
 // The part of a window grab that `item` covers (grabs are in device pixels).
 inline QRect areaOf(const QQuickWindow *window, const QQuickItem *item, const QImage &image)
 {
