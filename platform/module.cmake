@@ -1,6 +1,6 @@
 list(APPEND VELLMOOR_SOURCES
   platform/ApplicationActivity.h platform/ApplicationActivity.cpp
-  platform/Console.h platform/Console.cpp platform/ConsoleCapture.h
+  platform/Console.h platform/Console.cpp
   platform/Scheduler.h platform/Scheduler.cpp
   platform/SettingsStore.h platform/SettingsStore.cpp
   platform/SystemTexts.h platform/SystemTexts.cpp

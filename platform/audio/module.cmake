@@ -3,5 +3,4 @@ list(APPEND VELLMOOR_SOURCES
   platform/audio/AudioSession.h platform/audio/AudioSession.cpp
   platform/audio/MediaPlayerPool.h platform/audio/MediaPlayerPool.cpp
   platform/audio/QtAudioPlayerFactory.h platform/audio/QtAudioPlayerFactory.cpp
-  platform/audio/RecordingAudio.h platform/audio/RecordingAudio.cpp
 )

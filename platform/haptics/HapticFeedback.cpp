@@ -2,10 +2,21 @@
 
 namespace haptics {
 
+namespace {
+
+class NoHapticFeedback final : public HapticFeedback
+{
+public:
+    void impactOccurred(ImpactStyle) override { }
+    void notificationOccurred(NotificationType) override { }
+};
+
+} // namespace
+
 HapticFeedback &HapticFeedback::platformDefault()
 {
     // A phone build adds its vibration backend here; this platform has none.
-    static RecordingHapticFeedback desktop;
+    static NoHapticFeedback desktop;
     return desktop;
 }
 

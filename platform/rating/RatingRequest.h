@@ -26,15 +26,4 @@ public:
     void requestReview() override;
 };
 
-// Counts the requests (tests).
-class RecordingRatingRequest final : public RatingRequest
-{
-public:
-    void requestReview() override { ++m_requests; }
-    int requests() const { return m_requests; }
-
-private:
-    int m_requests = 0;
-};
-
 } // namespace rating

@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "platform/analytics/AnalyticsClient.h"
+#include "support/FakeScheduler.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 #include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
 #include "match/MatchFakes.h"
-#include "platform/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 
 #include <QQmlComponent>

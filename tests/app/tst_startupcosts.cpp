@@ -2,7 +2,7 @@
 #include "app/HeapTrimmer.h"
 #include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
-#include "platform/Scheduler.h"
+#include "support/FakeScheduler.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "engine/Board.h"
-#include "platform/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 
 #include <QQmlComponent>

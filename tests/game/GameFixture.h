@@ -6,8 +6,8 @@
 #include "game/BoardInput.h"
 #include "game/GameController.h"
 #include "match/GameCenterManager.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeScheduler.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/audio/RecordingAudio.h"
-#include "platform/haptics/HapticFeedback.h"
 #include "services/haptics/HapticManager.h"
 #include "services/sound/SoundManager.h"
+#include "support/RecordingAudio.h"
+#include "support/RecordingHapticFeedback.h"
 
 #include <QFile>
 #include <QStringList>

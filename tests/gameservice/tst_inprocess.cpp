@@ -1,7 +1,7 @@
 #include "Scenario.h"
 
-#include "platform/Scheduler.h"
 #include "platform/gameservice/InvitePromptModel.h"
+#include "support/FakeScheduler.h"
 #include "support/InProcessGameService.h"
 
 #include <QSignalSpy>

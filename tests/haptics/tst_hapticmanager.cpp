@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 #include "services/haptics/HapticManager.h"
 #include "support/QmlWarnings.h"
+#include "support/RecordingHapticFeedback.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -2,11 +2,11 @@
 #include "hearts/HeartManager.h"
 #include "hearts/RewardedAdManager.h"
 #include "network/FakeReachabilitySource.h"
-#include "platform/ConsoleCapture.h"
 #include "platform/SettingsStore.h"
-#include "platform/ads/RecordingAdsClient.h"
 #include "services/network/NetworkMonitor.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
+#include "support/RecordingAdsClient.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

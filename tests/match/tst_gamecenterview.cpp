@@ -2,8 +2,8 @@
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"
 #include "match/MatchmakerStatus.h"
-#include "platform/ConsoleCapture.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 
 #include <QQmlComponent>

@@ -1,5 +1,5 @@
 #include "MatchFixture.h"
-#include "platform/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "MatchFakes.h"
 #include "match/GameCenterManager.h"
 #include "platform/ApplicationActivity.h"
-#include "platform/ConsoleCapture.h"
-#include "platform/Scheduler.h"
 #include "protocol/MessageCodec.h"
+#include "support/ConsoleCapture.h"
+#include "support/FakeScheduler.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "MatchFixture.h"
-#include "platform/ConsoleCapture.h"
-#include "platform/Scheduler.h"
+#include "support/ConsoleCapture.h"
+#include "support/FakeScheduler.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "game/ScreenTaps.h"
 #include "match/GameCenterManager.h"
 #include "menu/MenuController.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
-#include "platform/rating/RatingRequest.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/FakeScheduler.h"
+#include "support/RecordingRatingRequest.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

@@ -2,8 +2,8 @@
 
 #include "game/QuietFeedback.h"
 #include "match/GameCenterManager.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeScheduler.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

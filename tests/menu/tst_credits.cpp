@@ -1,8 +1,8 @@
 #include "PhoneWindow.h"
 #include "menu/CreditLinks.h"
-#include "platform/Scheduler.h"
-#include "platform/urlopener/UrlOpener.h"
+#include "support/FakeScheduler.h"
 #include "support/QmlWarnings.h"
+#include "support/RecordingUrlOpener.h"
 
 #include <QFile>
 #include <QSignalSpy>

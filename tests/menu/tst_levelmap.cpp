@@ -1,6 +1,6 @@
 #include "PhoneWindow.h"
 #include "app/navigation/Destination.h"
-#include "platform/Scheduler.h"
+#include "support/FakeScheduler.h"
 #include "support/QmlWarnings.h"
 
 #include <QTest>

@@ -5,11 +5,11 @@
 #include "game/QuietFeedback.h"
 #include "match/GameCenterManager.h"
 #include "menu/MenuController.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
-#include "platform/rating/RatingRequest.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/settings/GameSettings.h"
+#include "support/FakeScheduler.h"
+#include "support/RecordingRatingRequest.h"
 
 #include <QTemporaryDir>
 #include <QTest>

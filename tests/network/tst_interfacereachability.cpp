@@ -1,5 +1,6 @@
 #include "platform/reachability/InterfaceReachabilitySource.h"
 #include "platform/reachability/QtReachabilitySource.h"
+#include "support/FakeScheduler.h"
 
 #include <QtTest>
 

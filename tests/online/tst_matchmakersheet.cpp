@@ -1,8 +1,8 @@
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"
-#include "platform/Scheduler.h"
 #include "platform/gameservice/WebSocketGameService.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/FakeScheduler.h"
 #include "support/InProcessGameService.h"
 #include "support/QmlWarnings.h"
 

@@ -1,7 +1,7 @@
 #include "OnlineGame.h"
 
-#include "platform/ConsoleCapture.h"
-#include "platform/Scheduler.h"
+#include "support/ConsoleCapture.h"
+#include "support/FakeScheduler.h"
 #include "support/InProcessGameService.h"
 #include "support/QmlWarnings.h"
 

@@ -1,9 +1,9 @@
 #include "OnlineGame.h"
 #include "gameservice/BlackholeProxy.h"
 
-#include "platform/ConsoleCapture.h"
 #include "platform/gameservice/WebSocketGameService.h"
 #include "server/WebSocketServer.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "platform/Scheduler.h"
+#include "support/FakeScheduler.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,5 @@
 #include "platform/urlopener/UrlOpener.h"
+#include "support/RecordingUrlOpener.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 #include "hearts/RewardedAdManager.h"
 #include "match/GameCenterManager.h"
 #include "network/FakeReachabilitySource.h"
-#include "platform/ads/RecordingAdsClient.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/network/NetworkMonitor.h"
 #include "support/QmlWarnings.h"
+#include "support/RecordingAdsClient.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

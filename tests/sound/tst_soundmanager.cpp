@@ -1,8 +1,8 @@
-#include "platform/ConsoleCapture.h"
 #include "platform/SettingsStore.h"
-#include "platform/audio/RecordingAudio.h"
 #include "services/sound/SoundManager.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
+#include "support/RecordingAudio.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,4 +1,3 @@
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"

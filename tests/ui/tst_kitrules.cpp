@@ -1,4 +1,4 @@
-#include "platform/Scheduler.h"
+#include "support/FakeScheduler.h"
 #include "ui/Delay.h"
 #include "ui/KitRules.h"
 #include "ui/LottiePlayback.h"

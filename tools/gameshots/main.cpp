@@ -9,10 +9,10 @@
 #include "game/ScreenDriver.h"
 #include "game/ScriptedLine.h"
 #include "game/WinningLine.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/FakeScheduler.h"
 #include "ui/Fonts.h"
 
 #include <QDir>

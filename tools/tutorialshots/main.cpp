@@ -5,9 +5,9 @@
 // settle.
 #include "game/QuietFeedback.h"
 #include "menu/TutorialDriver.h"
-#include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
+#include "support/FakeScheduler.h"
 #include "ui/Fonts.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/audio/RecordingAudio.h"
+#include "support/RecordingAudio.h"
 
 namespace audio {
 

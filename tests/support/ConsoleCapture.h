@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// Collects console lines for the lifetime of the object (tests).
+// Collects console lines for the lifetime of the object.
 class ConsoleCapture
 {
 public:

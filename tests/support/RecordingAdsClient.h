@@ -7,7 +7,7 @@
 
 namespace ads {
 
-// Test double: records starts and loads and answers a load only when the test says so.
+// Records starts and loads and answers a load only when the test says so.
 class RecordingAdsClient final : public AdsClient
 {
 public:
