@@ -57,7 +57,8 @@ struct MatchRequest
 };
 
 enum class ConnectionState { unknown, connected, disconnected };
-enum class DataMode { reliable, unreliable };
+// Every message of the game is sent reliably: complete, once and in order.
+enum class DataMode { reliable };
 
 class Match;
 
@@ -176,12 +177,6 @@ public:
 
 signals:
     void statusChanged();
-};
-
-// An invitation offered to the local player, waiting for a yes or no.
-struct PendingInvite
-{
-    Invite invite;
 };
 
 // The whole service, one per process.
