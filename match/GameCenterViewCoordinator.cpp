@@ -173,6 +173,9 @@ void GameCenterViewCoordinator::matchmakerDidFindMatch(
     if (!manager)
         return;
     // Queued on the match state, which outlives the sheet (dismissing may destroy this coordinator).
+    // Before the match starts the path takes a number from 100 to 10000. No screen is declared for
+    // numbers, so it opens nothing: the online game's own entry lands above it and going home clears
+    // both. It stays because an online game's path is defined as that number, then the game.
     QMetaObject::invokeMethod(
         manager,
         [manager, match = std::move(match)] {
