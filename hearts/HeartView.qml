@@ -58,35 +58,22 @@ Item {
             objectName: "unlimitedMark"
             readonly property alias text: mark.text
             anchors.verticalCenter: parent.verticalCenter
-            width: stroked.width
-            height: stroked.height + 5
+            width: mark.width
+            height: mark.height + 5
 
             // A one-point black outline, then a hard black shadow three points down.
-            Text {
-                x: stroked.x + mark.x
-                y: stroked.y + mark.y + 3
+            StrokeModifer {
+                x: mark.x
+                y: mark.y + 3
                 text: mark.text
                 font: mark.font
-                color: "black"
-                style: Text.Outline
-                styleColor: "black"
+                color: Colors.outline
             }
-            Item {
-                id: stroked
+            StrokeModifer {
+                id: mark
                 y: 5
-                width: mark.implicitWidth + 2 * KitRules.strokePadding(1)
-                height: mark.implicitHeight + 2 * KitRules.strokePadding(1)
-                Text {
-                    id: mark
-                    x: KitRules.strokePadding(1)
-                    y: KitRules.strokePadding(1)
-                    text: "∞"
-                    font.family: "OrvaniteRegular"
-                    font.pixelSize: 30
-                    color: "white"
-                    style: Text.Outline
-                    styleColor: "black"
-                }
+                text: "∞"
+                font.pixelSize: 30
             }
         }
     }

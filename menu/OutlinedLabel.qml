@@ -2,7 +2,8 @@ import QtQuick
 import Vellmoor
 
 // White display-font text with a one-point black outline and one hard black shadow 3 points down:
-// the level numbers and the sealed card's title. Plain text items, so it costs no layer or shader.
+// the level numbers and the sealed card's title. Placed by its letters alone, without the outline's
+// padding, which the buttons' and the card's layout do not leave room for.
 Item {
     id: root
 
@@ -13,24 +14,20 @@ Item {
     implicitHeight: front.implicitHeight
 
     // The shadow is the outlined shape again, in black.
-    Text {
+    StrokeModifer {
         x: front.x
         y: front.y + 3
+        padding: 0
         text: root.text
         font: front.font
         color: Colors.outline
-        style: Text.Outline
-        styleColor: Colors.outline
     }
-    Text {
+    StrokeModifer {
         id: front
         objectName: "labelText"
         anchors.centerIn: parent
+        padding: 0
         text: root.text
-        font.family: "OrvaniteRegular"
         font.pixelSize: root.size
-        color: Colors.letters
-        style: Text.Outline
-        styleColor: Colors.outline
     }
 }

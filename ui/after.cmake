@@ -5,5 +5,4 @@ qt_add_shaders(vellmoorcore "vellmoor_kit_shaders"
   PREFIX "/"
   FILES
     ui/shaders/iris.frag
-    ui/shaders/outline.frag
 )

@@ -341,8 +341,7 @@ private slots:
     void componentsInstantiateWithoutWarnings_data()
     {
         QTest::addColumn<QString>("qml");
-        QTest::newRow("StrokeModifer")
-            << "StrokeModifer { strokeSize: 2; Rectangle { width: 20; height: 10 } }";
+        QTest::newRow("StrokeModifer") << "StrokeModifer { text: \"LEVEL\"; font.pixelSize: 30 }";
         QTest::newRow("TextView") << "TextView { text: \"PLAY\\nNOW\"; size: 30 }";
         QTest::newRow("BraskTextView") << "BraskTextView { text: \"VERSUS\" }";
         QTest::newRow("ButtonView") << "ButtonView { text: \"PLAY\"; width: 200; height: 56; size: 24 }";
@@ -372,6 +371,7 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
     }
 
+    // An outline pads the letters by twice its width on every side; size 0 draws them unpadded.
     void strokeOfSizeZeroLeavesContentUnpadded()
     {
         QQmlEngine engine;
@@ -379,18 +379,21 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(
             "import QtQuick\nimport Vellmoor\nItem {\n"
-            "  property Item bare: StrokeModifer { Rectangle { width: 50; height: 20 } }\n"
-            "  property Item outlined: StrokeModifer { strokeSize: 3; Rectangle { width: 50; height: 20 } }\n"
+            "  property Item plain: Text { text: 'LEVEL'; font.family: 'OrvaniteRegular'; "
+            "font.pixelSize: 30 }\n"
+            "  property Item bare: StrokeModifer { strokeSize: 0; text: 'LEVEL'; font.pixelSize: 30 }\n"
+            "  property Item outlined: StrokeModifer { text: 'LEVEL'; font.pixelSize: 30 }\n"
             "}",
             QUrl("qrc:/stroke-test.qml"));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
+        auto *plain = root->property("plain").value<QQuickItem *>();
         auto *bare = root->property("bare").value<QQuickItem *>();
         auto *outlined = root->property("outlined").value<QQuickItem *>();
-        QCOMPARE(bare->implicitWidth(), 50.0);
-        QCOMPARE(bare->implicitHeight(), 20.0);
-        QCOMPARE(outlined->implicitWidth(), 62.0);
-        QCOMPARE(outlined->implicitHeight(), 32.0);
+        QCOMPARE(bare->implicitWidth(), plain->implicitWidth());
+        QCOMPARE(bare->implicitHeight(), plain->implicitHeight());
+        QCOMPARE(outlined->implicitWidth(), plain->implicitWidth() + 4);
+        QCOMPARE(outlined->implicitHeight(), plain->implicitHeight() + 4);
     }
 
     // Label and track are one switch: a tap on either toggles it; the knob then stands out on

@@ -81,8 +81,8 @@ QImage crop(const QImage &image, const QRectF &logical)
 
 int main(int argc, char *argv[])
 {
-    // Without a display, render offscreen. Shader effects (outline, shadows) need OpenGL, which the
-    // offscreen platform lacks here; render.sh runs the tool under a virtual X server instead.
+    // Without a display, render offscreen. Shader effects need OpenGL, which the offscreen platform
+    // lacks here; render.sh runs the tool under a virtual X server instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

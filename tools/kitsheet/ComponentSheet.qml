@@ -67,33 +67,12 @@ Rectangle {
             }
         }
 
-        Caption { text: "StrokeModifer size 0 · size 3 · size 6 (white outline)" }
+        Caption { text: "StrokeModifer size 0 · size 1 · in ShadowColor4" }
         Row {
             spacing: 40
-            Repeater {
-                model: [0, 3, 6]
-                StrokeModifer {
-                    required property int modelData
-                    strokeSize: modelData
-                    strokeColor: modelData === 6 ? Colors.letters : Colors.outline
-                    Rectangle {
-                        width: 70
-                        height: 44
-                        radius: 14
-                        color: Colors.red
-                    }
-                }
-            }
-            StrokeModifer {
-                strokeSize: 2
-                strokeColor: Colors.named("ShadowColor4")
-                Text {
-                    text: "Level 7"
-                    font.family: "OrvaniteRegular"
-                    font.pixelSize: 32
-                    color: Colors.gold
-                }
-            }
+            StrokeModifer { strokeSize: 0; text: "Level 7"; font.pixelSize: 32 }
+            StrokeModifer { text: "Level 7"; font.pixelSize: 32 }
+            StrokeModifer { text: "Level 7"; font.pixelSize: 32; strokeColor: Colors.named("ShadowColor4") }
         }
 
         Caption { text: "CustomToggleView off · on, its label part of the switch · the pause card's settings lines" }
