@@ -16,6 +16,8 @@ Item {
     property real wrapWidth: 0
 
     readonly property bool wraps: wrapWidth > 0
+    // Room the outline takes on each side of the letters.
+    readonly property real padding: face.padding
 
     implicitWidth: wraps ? wrapWidth : face.implicitWidth
     implicitHeight: face.implicitHeight

@@ -5,6 +5,7 @@
 #include "app/navigation/Destination.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeScheduler.h"
 
 #include <QTemporaryDir>
 #include <QTest>

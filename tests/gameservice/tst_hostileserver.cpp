@@ -3,6 +3,7 @@
 
 #include "platform/gameservice/WebSocketGameService.h"
 #include "protocol/Limits.h"
+#include "support/FakeScheduler.h"
 
 #include <QSignalSpy>
 #include <QTest>

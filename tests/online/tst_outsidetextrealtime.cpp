@@ -72,7 +72,8 @@ QString differenceFromPlain(QQmlEngine &engine, QQuickItem *text)
         return component.errorString();
     plain->setParentItem(text->window()->contentItem());
     for (const char *property : { "text", "font", "color", "style", "styleColor", "wrapMode",
-             "horizontalAlignment", "verticalAlignment", "lineHeight", "lineHeightMode", "elide", "width" })
+             "horizontalAlignment", "verticalAlignment", "lineHeight", "lineHeightMode", "elide", "padding",
+             "width" })
         plain->setProperty(property, text->property(property));
     const QImage expected = grabbed(plain.get());
     const QImage drawn = grabbed(text);

@@ -2,6 +2,7 @@
 #include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
+#include "support/FakeScheduler.h"
 #include "support/QmlWarnings.h"
 #include "ui/AnimationInfo.h"
 #include "ui/Fonts.h"
