@@ -10,6 +10,7 @@
 #include "game/ScreenRules.h"
 #include "match/GameCenterManager.h"
 #include "platform/ApplicationActivity.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "services/sound/SoundManager.h"
 
@@ -450,10 +451,10 @@ void GameController::updateProgressAfterWin()
     const LevelProgress progress = progressAfterWin(*m_boardLevel, achieved, bundle);
     m_manager->setAchievedLevel(rawValue(progress.achievedLevel));
     if (progress.writtenAchievedLevel)
-        SettingsStore::shared().setInteger(QStringLiteral("achievedLevel"), *progress.writtenAchievedLevel);
+        SettingsStore::shared().setInteger(settingskeys::achievedLevel, *progress.writtenAchievedLevel);
     m_manager->setCurrentBundle(rawValue(progress.currentBundle));
     if (progress.writtenBundle)
-        SettingsStore::shared().setInteger(QStringLiteral("currentBundle"), *progress.writtenBundle);
+        SettingsStore::shared().setInteger(settingskeys::currentBundle, *progress.writtenBundle);
     m_manager->setCurrentLevel(progress.currentLevel ? rawValue(*progress.currentLevel) : 0);
 }
 

@@ -1,15 +1,9 @@
 #include "hearts/HeartManager.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 #include <QQmlEngine>
-
-namespace {
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-} // namespace
 
 HeartManager &HeartManager::shared()
 {
@@ -29,20 +23,20 @@ HeartManager::HeartManager(QObject *parent)
     // Only the presence of the first-launch mark counts: the value written is false, so reading it
     // as a Boolean would treat every later launch as the first.
     auto &store = SettingsStore::shared();
-    if (!store.contains(key(firstLaunchKey))) {
+    if (!store.contains(settingskeys::isFirstLaunch)) {
         m_currentHeartCount = maxHearts;
-        store.setInteger(key(heartCountKey), maxHearts);
-        store.setBool(key(firstLaunchKey), false);
+        store.setInteger(settingskeys::hearts, maxHearts);
+        store.setBool(settingskeys::isFirstLaunch, false);
         return;
     }
     // An absent count reads 0 and is refilled like a stored 0; any other value is kept as stored.
-    const int stored = store.integerValue(key(heartCountKey));
+    const int stored = store.integerValue(settingskeys::hearts);
     if (stored != 0) {
         m_currentHeartCount = stored;
         return;
     }
     m_currentHeartCount = maxHearts;
-    store.setInteger(key(heartCountKey), maxHearts);
+    store.setInteger(settingskeys::hearts, maxHearts);
 }
 
 void HeartManager::setCurrentHeartCount(int count)
@@ -54,5 +48,5 @@ void HeartManager::setCurrentHeartCount(int count)
 
 void HeartManager::saveHeartCount()
 {
-    SettingsStore::shared().setInteger(key(heartCountKey), m_currentHeartCount);
+    SettingsStore::shared().setInteger(settingskeys::hearts, m_currentHeartCount);
 }

@@ -17,8 +17,6 @@ class HeartManager : public QObject
             currentHeartCountChanged)
 
 public:
-    static constexpr char heartCountKey[] = "hearts";
-    static constexpr char firstLaunchKey[] = "isFirstLaunch";
     static constexpr int maxHearts = 5;
 
     // The one counter of the process, made (and restored from the store) on first use.

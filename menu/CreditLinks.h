@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingsKeys.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -20,8 +22,8 @@ public:
     explicit CreditLinks(QObject *parent = nullptr);
 
     static QPointF autoScrollTarget() { return { 0, 300 }; }
-    static QString designerLinkKey() { return QStringLiteral("designerProfileLink"); }
-    static QString developerLinkKey() { return QStringLiteral("developerProfileLink"); }
+    static QString designerLinkKey() { return settingskeys::designerProfileLink; }
+    static QString developerLinkKey() { return settingskeys::developerProfileLink; }
 
     // Opens the address stored under `settingKey`; an empty, malformed or non-https value opens
     // nothing. Returns whether an address was opened.

@@ -3,12 +3,10 @@
 #include "engine/Levels.h"
 #include "match/GameCenterManager.h"
 #include "menu/LevelMapRules.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace {
-const QString firstShowMapKey = QStringLiteral("firstShowMap");
-const QString tutorialDoneKey = QStringLiteral("tutorialDone");
-
 GameLevelBundle bundleOrFirst(int raw)
 {
     return gameLevelBundleFromRaw(raw).value_or(GameLevelBundle::bundle1);
@@ -57,7 +55,7 @@ void MapsTab::setShowSeal(bool value)
 
 bool MapsTab::sealOpenedBefore()
 {
-    return SettingsStore::shared().boolValue(firstShowMapKey);
+    return SettingsStore::shared().boolValue(settingskeys::firstShowMap);
 }
 
 void MapsTab::refresh()
@@ -66,7 +64,8 @@ void MapsTab::refresh()
     const GameLevelBundle current = bundleOrFirst(m_manager ? m_manager->currentBundle() : 1);
     const bool sealed = levelmap::isSealed(current, page);
     const bool isTutorial = !sealed && page == GameLevelBundle::bundle1
-        && levelmap::opensTutorial(GameLevel::level1_1, SettingsStore::shared().boolValue(tutorialDoneKey));
+        && levelmap::opensTutorial(
+            GameLevel::level1_1, SettingsStore::shared().boolValue(settingskeys::tutorialDone));
     if (sealed == m_sealed && isTutorial == m_isTutorial)
         return;
     m_sealed = sealed;
@@ -93,5 +92,5 @@ void MapsTab::startUnsealAnimation()
 void MapsTab::unsealMap()
 {
     setShowSeal(true);
-    SettingsStore::shared().setBool(firstShowMapKey, true);
+    SettingsStore::shared().setBool(settingskeys::firstShowMap, true);
 }

@@ -5,6 +5,7 @@
 #include "hearts/SentenceCase.h"
 #include "match/GameCenterManager.h"
 #include "platform/Scheduler.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/rating/RatingRequest.h"
 #include "services/haptics/HapticManager.h"
@@ -40,10 +41,10 @@ constexpr double margin = 6;
 
 MenuController::MenuController(QObject *parent)
     : QObject(parent)
-    , m_selectedLanguage(store().contains(QStringLiteral("AppLanguage"))
-              ? store().stringValue(QStringLiteral("AppLanguage"))
+    , m_selectedLanguage(store().contains(settingskeys::appLanguage)
+              ? store().stringValue(settingskeys::appLanguage)
               : QStringLiteral("en"))
-    , m_firstShowMap(store().boolValue(QStringLiteral("firstShowMap")))
+    , m_firstShowMap(store().boolValue(settingskeys::firstShowMap))
 {
     // The pause card switches sound and music too; the menu shows them as they are.
     connect(&GameSettings::shared(), &GameSettings::switchChanged, this, &MenuController::switchesChanged);
@@ -155,13 +156,13 @@ void MenuController::menuAppear()
 void MenuController::loadAchievedLevel()
 {
     if (m_manager)
-        m_manager->setAchievedLevel(restoredLevel(store().integerValue(QStringLiteral("achievedLevel"))));
+        m_manager->setAchievedLevel(restoredLevel(store().integerValue(settingskeys::achievedLevel)));
 }
 
 void MenuController::loadCurrentBundle()
 {
     if (m_manager)
-        m_manager->setCurrentBundle(restoredBundle(store().integerValue(QStringLiteral("currentBundle"))));
+        m_manager->setCurrentBundle(restoredBundle(store().integerValue(settingskeys::currentBundle)));
 }
 
 void MenuController::openMatchmaking()
@@ -181,11 +182,11 @@ void MenuController::tapVersusAI()
 
 void MenuController::startVersusAI()
 {
-    if (store().boolValue(QStringLiteral("hasLaunchedBefore"))) {
+    if (store().boolValue(settingskeys::hasLaunchedBefore)) {
         toggleLevelMap();
         return;
     }
-    store().setBool(QStringLiteral("hasLaunchedBefore"), true);
+    store().setBool(settingskeys::hasLaunchedBefore, true);
     m_videoPlayerOpacity = 1.0;
     emit videoPlayerOpacityChanged();
     setFlag(m_showVideoPlayer, true, &MenuController::showVideoPlayerChanged);
@@ -284,9 +285,9 @@ void MenuController::showResetAlert()
 
 void MenuController::resetProgress()
 {
-    store().setInteger(QStringLiteral("achievedLevel"), 1);
-    store().setInteger(QStringLiteral("currentBundle"), 1);
-    store().setBool(QStringLiteral("hasLaunchedBefore"), false);
+    store().setInteger(settingskeys::achievedLevel, 1);
+    store().setInteger(settingskeys::currentBundle, 1);
+    store().setBool(settingskeys::hasLaunchedBefore, false);
     loadCurrentBundle();
     loadAchievedLevel();
     setShowCreditScreen(false);

@@ -5,6 +5,7 @@
 #include "match/GameCenterManager.h"
 #include "menu/TutorialTexts.h"
 #include "platform/Scheduler.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "services/haptics/HapticManager.h"
 #include "services/language/AppLanguageManager.h"
@@ -104,7 +105,7 @@ QString TutorialScreen::continueText() const
 
 void TutorialScreen::readTutorialDone()
 {
-    const bool done = SettingsStore::shared().boolValue(QString::fromLatin1(doneKey));
+    const bool done = SettingsStore::shared().boolValue(settingskeys::tutorialDone);
     if (m_tutorialDone == done)
         return;
     m_tutorialDone = done;
@@ -142,7 +143,7 @@ void TutorialScreen::guideContinue()
     if (m_finished)
         return;
     m_finished = true;
-    SettingsStore::shared().setBool(QString::fromLatin1(doneKey), true);
+    SettingsStore::shared().setBool(settingskeys::tutorialDone, true);
     readTutorialDone();
     if (m_storyMode)
         m_viewModel->setNavigateToGame(true);

@@ -36,7 +36,6 @@ class TutorialScreen : public QObject
     Q_PROPERTY(bool tutorialDone READ tutorialDone NOTIFY tutorialDoneChanged)
 
 public:
-    static constexpr char doneKey[] = "tutorialDone";
     // After NEXT: the next step's guide shows.
     static constexpr double nextGuideDelay = 0.3;
 

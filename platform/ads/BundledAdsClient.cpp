@@ -1,5 +1,6 @@
 #include "platform/ads/BundledAdsClient.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace ads {
@@ -22,7 +23,7 @@ void AdsClient::setShared(AdsClient *client)
 
 QString configuredRewardedAdUnitId()
 {
-    const QString key = QStringLiteral("rewardedAdUnitId");
+    const QString key = settingskeys::rewardedAdUnitId;
     if (!SettingsStore::shared().contains(key))
         return QString::fromLatin1(defaultRewardedAdUnitId);
     return SettingsStore::shared().stringValue(key).trimmed();

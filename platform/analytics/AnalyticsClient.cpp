@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsClient.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ constexpr int uploadTimeoutMillis = 15000;
 QString deviceId()
 {
     // One anonymous identifier per installation, so sessions of one device can be told apart.
-    const QString key = QStringLiteral("analyticsDeviceId");
+    const QString key = settingskeys::analyticsDeviceId;
     QString id = SettingsStore::shared().stringValue(key);
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::WithoutBraces);

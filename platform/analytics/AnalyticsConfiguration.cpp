@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsConfiguration.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 #include <QHostAddress>
@@ -27,10 +28,9 @@ bool isThisMachine(const QString &host)
 Configuration Configuration::fromSettings()
 {
     Configuration configuration;
-    configuration.apiKey
-        = settingOrEnvironment(QStringLiteral("analyticsApiKey"), "VELLMOOR_ANALYTICS_API_KEY");
+    configuration.apiKey = settingOrEnvironment(settingskeys::analyticsApiKey, "VELLMOOR_ANALYTICS_API_KEY");
     const QString endpoint
-        = settingOrEnvironment(QStringLiteral("analyticsEndpoint"), "VELLMOOR_ANALYTICS_ENDPOINT");
+        = settingOrEnvironment(settingskeys::analyticsEndpoint, "VELLMOOR_ANALYTICS_ENDPOINT");
     if (!endpoint.isEmpty())
         configuration.serverUrl = QUrl(endpoint, QUrl::StrictMode);
     return configuration;

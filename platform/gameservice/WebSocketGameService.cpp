@@ -1,5 +1,6 @@
 #include "platform/gameservice/WebSocketGameService.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/gameservice/WebSocketLink.h"
 
@@ -64,7 +65,7 @@ QUrl WebSocketGameService::defaultUrl()
 
 QUrl WebSocketGameService::configuredUrl()
 {
-    const QUrl fromSettings(SettingsStore::shared().stringValue(QStringLiteral("gameServiceUrl")).trimmed());
+    const QUrl fromSettings(SettingsStore::shared().stringValue(settingskeys::gameServiceUrl).trimmed());
     if (usable(fromSettings))
         return fromSettings;
     const QUrl fromEnvironment(qEnvironmentVariable("VELLMOOR_GAME_SERVICE_URL").trimmed());
@@ -75,7 +76,7 @@ QUrl WebSocketGameService::configuredUrl()
 
 QString WebSocketGameService::configuredPlayerName()
 {
-    const QString fromSettings = SettingsStore::shared().stringValue(QStringLiteral("playerName")).trimmed();
+    const QString fromSettings = SettingsStore::shared().stringValue(settingskeys::playerName).trimmed();
     if (!fromSettings.isEmpty())
         return fromSettings;
     for (const char *variable : { "USER", "USERNAME", "LOGNAME" }) {

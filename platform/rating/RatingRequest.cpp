@@ -1,5 +1,6 @@
 #include "platform/rating/RatingRequest.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace rating {
@@ -23,7 +24,7 @@ void RatingRequest::setShared(RatingRequest *request)
 
 void DesktopRatingRequest::requestReview()
 {
-    urls::UrlOpener::shared().openAddress(SettingsStore::shared().stringValue(QStringLiteral("ratingUrl")));
+    urls::UrlOpener::shared().openAddress(SettingsStore::shared().stringValue(settingskeys::ratingUrl));
 }
 
 } // namespace rating

@@ -1,5 +1,6 @@
 #include "services/language/AppLanguageManager.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -18,8 +19,8 @@ AppLanguageManager::AppLanguageManager(QObject *parent)
     , m_id(QUuid::createUuid())
 {
     const auto &store = SettingsStore::shared();
-    if (store.contains(QString::fromLatin1(storeKey)))
-        m_currentLanguage = store.stringValue(QString::fromLatin1(storeKey));
+    if (store.contains(settingskeys::appLanguage))
+        m_currentLanguage = store.stringValue(settingskeys::appLanguage);
     prepare(m_currentLanguage);
 }
 
@@ -30,7 +31,7 @@ void AppLanguageManager::setLanguagePreparer(LanguagePreparer prepare)
 
 void AppLanguageManager::setLanguage(const QString &code)
 {
-    SettingsStore::shared().setString(QString::fromLatin1(storeKey), code);
+    SettingsStore::shared().setString(settingskeys::appLanguage, code);
     m_currentLanguage = code;
     prepare(code);
     emit currentLanguageChanged();

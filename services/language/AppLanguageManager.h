@@ -22,7 +22,6 @@ class AppLanguageManager : public QObject
     Q_PROPERTY(QStringList availableLanguages READ availableLanguages CONSTANT)
 
 public:
-    static constexpr char storeKey[] = "AppLanguage";
     static constexpr char defaultLanguage[] = "en";
 
     // Reads the stored language ("en" when none is stored); writes nothing.

@@ -1,5 +1,6 @@
 #include "services/settings/GameSettings.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -7,11 +8,11 @@ QString keyOf(GameSettings::Switch which)
 {
     switch (which) {
     case GameSettings::Switch::sound:
-        return QStringLiteral("sound");
+        return settingskeys::sound;
     case GameSettings::Switch::music:
-        return QStringLiteral("music");
+        return settingskeys::music;
     case GameSettings::Switch::haptic:
-        return QStringLiteral("haptic");
+        return settingskeys::haptic;
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "game/ScreenDriver.h"
 #include "game/ScriptedLine.h"
 #include "game/WinningLine.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemTexts.h"
 #include "services/language/AppLanguageManager.h"
@@ -249,8 +250,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(outputDir.absolutePath());
     QTemporaryDir settings;
     SettingsStore::useFile(settings.filePath(QStringLiteral("settings.ini")));
-    SettingsStore::shared().setBool(QStringLiteral("music"), true);
-    SettingsStore::shared().setBool(QStringLiteral("sound"), true);
+    SettingsStore::shared().setBool(settingskeys::music, true);
+    SettingsStore::shared().setBool(settingskeys::sound, true);
     ScopedFakeScheduler clock;
     QuietFeedback quiet; // no sound device here
 

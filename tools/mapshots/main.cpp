@@ -2,6 +2,7 @@
 // and the credits card (in every language, at the top and where its drift ends) as 390 by 844 and
 // 375 by 667 phones show them, one PNG per scene, so the screens can be looked at without a display.
 #include "match/GameCenterManager.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
 #include "ui/Fonts.h"
@@ -124,7 +125,7 @@ int main(int argc, char *argv[])
     const QSize sizes[] = { { 390, 844 }, { 375, 667 } };
     for (const QSize size : sizes) {
         const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        store.setBool(QStringLiteral("firstShowMap"), true);
+        store.setBool(settingskeys::firstShowMap, true);
         for (const Progress &progress : progresses) {
             manager.setAchievedLevel(progress.achieved);
             manager.setCurrentBundle(progress.bundle);
@@ -136,7 +137,7 @@ int main(int argc, char *argv[])
         // The first display: the seal over the first map, then caught half way as it opens.
         manager.setAchievedLevel(1);
         manager.setCurrentBundle(1);
-        store.remove(QStringLiteral("firstShowMap"));
+        store.remove(settingskeys::firstShowMap);
         save(render(engine, screen(size, page(1, "onScreen: false")), 200),
             QStringLiteral("seal-closed") + suffix);
         save(render(engine, screen(size, page(1, "onScreen: false")), 200,

@@ -5,6 +5,7 @@
 // settle.
 #include "game/QuietFeedback.h"
 #include "menu/TutorialDriver.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/FakeScheduler.h"
@@ -105,7 +106,7 @@ void walkThrough(FakeScheduler &clock, QSize size, const QString &language)
 
 void finishedBefore(QSize size, const QString &language)
 {
-    SettingsStore::shared().setBool(QStringLiteral("tutorialDone"), true);
+    SettingsStore::shared().setBool(settingskeys::tutorialDone, true);
     GameCenterManager manager(CellState::player1);
     AppLanguageManager languages;
     languages.setLanguage(language);
@@ -116,7 +117,7 @@ void finishedBefore(QSize size, const QString &language)
     tutorial.tap(QStringLiteral("guideButton"));
     settle(700);
     shoot(tutorial, "5-close-button" + suffix);
-    SettingsStore::shared().remove(QStringLiteral("tutorialDone"));
+    SettingsStore::shared().remove(settingskeys::tutorialDone);
 }
 
 } // namespace
