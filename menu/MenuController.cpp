@@ -43,22 +43,16 @@ MenuController::MenuController(QObject *parent)
     : QObject(parent)
     , m_selectedLanguage(store().contains(settingskeys::appLanguage)
               ? store().stringValue(settingskeys::appLanguage)
-              : QStringLiteral("en"))
+              : QString::fromLatin1(AppLanguageManager::defaultLanguage))
     , m_firstShowMap(store().boolValue(settingskeys::firstShowMap))
 {
     // The pause card switches sound and music too; the menu shows them as they are.
     connect(&GameSettings::shared(), &GameSettings::switchChanged, this, &MenuController::switchesChanged);
 }
 
-QStringList MenuController::availableLanguages()
-{
-    return { QStringLiteral("en"), QStringLiteral("tr"), QStringLiteral("de"), QStringLiteral("fr"),
-        QStringLiteral("es"), QStringLiteral("zh-Hans") };
-}
-
 int MenuController::languageIndex(const QString &code)
 {
-    return std::max(0, static_cast<int>(availableLanguages().indexOf(code)));
+    return std::max(0, static_cast<int>(AppLanguageManager::availableLanguages().indexOf(code)));
 }
 
 int MenuController::restoredLevel(int stored)
@@ -260,7 +254,7 @@ void MenuController::toggleHapticSetting()
 
 void MenuController::nextLanguage()
 {
-    const QStringList languages = availableLanguages();
+    const QStringList languages = AppLanguageManager::availableLanguages();
     m_currentLanguageIndex = (m_currentLanguageIndex + 1) % static_cast<int>(languages.size());
     emit currentLanguageIndexChanged();
     if (m_language)

@@ -66,8 +66,7 @@ public:
 
     explicit MenuController(QObject *parent = nullptr);
 
-    static QStringList availableLanguages();
-    // The position of `code` among the languages, 0 when it is not one of them.
+    // The position of `code` among the offered languages, 0 when it is not one of them.
     static int languageIndex(const QString &code);
     // The level and map restored from the stored integers (absent reads 0).
     static int restoredLevel(int stored);

@@ -5,6 +5,7 @@
 #include "app/VellmoorApp.h"
 #include "menu/MenuController.h"
 #include "platform/SettingsStore.h"
+#include "services/language/AppLanguageManager.h"
 #include "tools/shots/ShotFiles.h"
 #include "ui/Fonts.h"
 
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
     };
 
     shot(QStringLiteral("menu-en"), 2500);
-    const QStringList languages = MenuController::availableLanguages();
+    const QStringList languages = AppLanguageManager::availableLanguages();
     for (qsizetype i = 1; i < languages.size(); ++i) {
         menu->nextLanguage();
         shot(QStringLiteral("menu-") + languages[i], 500);
