@@ -116,7 +116,7 @@ bool StartupProbe::run(const QString &line)
             return false;
         game->togglePause();
     } else if (command == QLatin1String("home") && words.size() == 1) {
-        Navigation::goHome(*m_manager);
+        m_manager->goHome();
     } else {
         return false;
     }

@@ -95,7 +95,7 @@ void PauseMenu::resumeGame()
 void PauseMenu::backToMap()
 {
     if (GameCenterManager *manager = m_game->gameCenterManager())
-        manager->setPath({});
+        manager->goHome();
 }
 
 void PauseMenu::resumeOnline()

@@ -118,7 +118,7 @@ void ResultOverlay::tap(const QString &icon)
 void ResultOverlay::backToMap()
 {
     if (GameCenterManager *manager = m_game->gameCenterManager())
-        manager->setPath({});
+        manager->goHome();
 }
 
 void ResultOverlay::replayLevel()

@@ -150,6 +150,11 @@ void GameCenterManager::setPath(const QVariantList &path)
     assign(this, m_path, path, &GameCenterManager::pathChanged);
 }
 
+void GameCenterManager::goHome()
+{
+    setPath({});
+}
+
 void GameCenterManager::pushPath(const QVariant &value)
 {
     m_path.append(value);
@@ -361,7 +366,7 @@ void GameCenterManager::leaveMatch()
     emit otherPlayerChanged();
     setConnectionLost(false);
     QMetaObject::invokeMethod(
-        this, [this] { setPath({}); }, Qt::QueuedConnection);
+        this, [this] { goHome(); }, Qt::QueuedConnection);
 }
 
 bool GameCenterManager::isCurrent(quint64 generation, const gameservice::Match *match) const

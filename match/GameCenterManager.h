@@ -102,6 +102,8 @@ public:
     // Navigation: an empty path shows the menu; screens push values and pop them.
     QVariantList path() const { return m_path; }
     void setPath(const QVariantList &path);
+    // Closes every screen over the menu.
+    void goHome();
     Q_INVOKABLE void pushPath(const QVariant &value);
     Q_INVOKABLE void popPath();
 

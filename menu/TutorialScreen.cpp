@@ -159,7 +159,7 @@ void TutorialScreen::closeTutorial()
 void TutorialScreen::goHome()
 {
     if (m_gameCenterManager)
-        m_gameCenterManager->setPath({});
+        m_gameCenterManager->goHome();
 }
 
 void TutorialScreen::openLinkedGame()

@@ -101,11 +101,6 @@ void openTutorial(GameCenterManager &manager, bool storyMode)
     push(manager, PathEntry::tutorial(storyMode));
 }
 
-void goHome(GameCenterManager &manager)
-{
-    manager.setPath({});
-}
-
 } // namespace Navigation
 
 void Navigator::openLevel(GameCenterManager *manager, int level)
@@ -123,5 +118,5 @@ void Navigator::openTutorial(GameCenterManager *manager, bool storyMode)
 void Navigator::goHome(GameCenterManager *manager)
 {
     if (manager)
-        Navigation::goHome(*manager);
+        manager->goHome();
 }

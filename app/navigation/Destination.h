@@ -80,7 +80,8 @@ private:
     int m_serial = 0;
 };
 
-// Steps on the match state's path; the root navigation follows them. Going home is an empty path.
+// Steps on the match state's path; the root navigation follows them. Going home is the match
+// state's own `goHome`.
 namespace Navigation {
 
 inline constexpr int onlineRows = 8;
@@ -97,7 +98,6 @@ void replaceTop(GameCenterManager &manager, const PathEntry &entry);
 // Makes a level (1 to 21) the current level and opens its game; other numbers do nothing.
 void openLevel(GameCenterManager &manager, int level);
 void openTutorial(GameCenterManager &manager, bool storyMode);
-void goHome(GameCenterManager &manager);
 
 } // namespace Navigation
 

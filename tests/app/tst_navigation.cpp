@@ -62,7 +62,7 @@ private slots:
         Navigation::replaceTop(f.manager, PathEntry::levelGame(GameLevel::level1_2));
         QVERIFY(stack.top() != before);
 
-        Navigation::goHome(f.manager);
+        f.manager.goHome();
         QCOMPARE(stack.depth(), 1);
         QCOMPARE(stack.top()->objectName(), QStringLiteral("menu"));
         QVERIFY(f.manager.isQuitGame());
@@ -90,7 +90,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
 
-        Navigation::goHome(f.manager);
+        f.manager.goHome();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!second && !tutorial);
         QVERIFY(menu && menu->isVisible());
@@ -106,11 +106,11 @@ private slots:
         QCOMPARE(stack.depth(), 2);
         QCOMPARE(stack.top()->property("storyMode").toBool(), false);
         QVERIFY(!stack.game());
-        Navigation::goHome(f.manager);
+        f.manager.goHome();
 
         Navigation::openTutorial(f.manager, true);
         QCOMPARE(stack.top()->property("storyMode").toBool(), true);
-        Navigation::goHome(f.manager);
+        f.manager.goHome();
 
         // The matchmaker's number opens nothing; the online game after it opens 8 by 5 without obstacles.
         f.manager.pushPath(4321);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(stack.game()->gameType(), GameType::multiplayer);
         QCOMPARE(stack.game()->rows(), 8);
         QCOMPARE(stack.game()->cols(), 5);
-        Navigation::goHome(f.manager);
+        f.manager.goHome();
         QCOMPARE(stack.depth(), 1);
     }
 

@@ -39,7 +39,7 @@ private slots:
             else if (step == "next")
                 Navigation::replaceTop(manager, PathEntry::levelGame(GameLevel::level2_1));
             else
-                Navigation::goHome(manager);
+                manager.goHome();
         }
         // Not while the closed screen may still be on its way out.
         QCOMPARE(trimmed, 0);

@@ -190,7 +190,7 @@ private slots:
 
         // The tutorial ends: it writes its flag and goes back to the map.
         PhoneWindow::store().setBool(QStringLiteral("tutorialDone"), true);
-        phone.manager.setPath({});
+        phone.manager.goHome();
         phone.tap(first);
         QCOMPARE(phone.manager.path().size(), 1);
         const std::optional<PathEntry> game = Navigation::entryOf(phone.manager.path().constFirst());
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(game->cols(), 3);
 
         // Only the first map's first button leads to the tutorial.
-        phone.manager.setPath({});
+        phone.manager.goHome();
         PhoneWindow::store().setBool(QStringLiteral("tutorialDone"), false);
         setProgress(phone, 8, 2);
         QVERIFY(phone.show(page(2)));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(phone.manager.path().size(), 1);
 
         // The next display of the maps has no seal at all.
-        phone.manager.setPath({});
+        phone.manager.goHome();
         QVERIFY(phone.show(page(1)));
         auto *next = phone.find(QStringLiteral("seal"));
         QVERIFY(!next->isVisible());

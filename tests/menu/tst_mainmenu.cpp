@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(tutorial.destination(), Destination::tutorialPage);
         QVERIFY(!tutorial.storyMode());
 
-        f.manager.setPath({});
+        f.manager.goHome();
         f.menu->openMatchmaking();
         QVERIFY(f.manager.isMatchmakingPresented());
         QVERIFY(f.manager.path().isEmpty()); // the game opens only with a match
