@@ -10,7 +10,9 @@
 // A move received from the peer comes from another device and is checked before it touches the local
 // board: both cells inside the grid first (reported on its own, as it names a broken or hostile peer),
 // then the engine's own move test for the side it is played for. The application plays it on the
-// observable Board, the fuzzer on a plain BoardState; both go through playRemoteMove.
+// observable Board, the fuzzer on a plain BoardState; both go through playRemoteMove. The match
+// state plays a peer's move two ways, a running game's move with its feedback and the last move of
+// a game-over message without; they differ only in what follows, so the check and the play are here once.
 
 // Why the move must be dropped, or none when it may be played for `player`.
 std::optional<std::string> remoteMoveProblem(

@@ -454,6 +454,9 @@ void GameCenterManager::handleGameState(const GameMessage &message)
     if (state.isGameOver.value_or(false)) {
         if (!message.move)
             return;
+        // The peer's last move, played apart from applyRemoteMove: the game ends with it and the
+        // result card follows, so the board only has to reach its final position. No conversion is
+        // heard, felt or animated, and no turn time starts for a turn that never comes.
         const CellState local = m_currentPlayer;
         setCurrentPlayer(opponentOf(local));
         passTurnFlags();
@@ -509,6 +512,8 @@ void GameCenterManager::scheduleGameOver()
     });
 }
 
+// A move in a running game: the player sees and hears the opponent's conversions and gets a full turn.
+// The game-over message's last move is played apart (handleGameState), without either.
 void GameCenterManager::applyRemoteMove(const CodableMove &move)
 {
     if (const auto problem = remoteMoveProblem(move)) {
