@@ -170,7 +170,7 @@ void MenuController::tapVersusAI()
     Scheduler::shared().after(versusAIDelay, this, [this] { startVersusAI(); });
     // The step shows the story when it has not been seen. Its player is made now, unseen, so that
     // the media libraries load and the video opens during the wait instead of after it.
-    if (!store().boolValue(QStringLiteral("hasLaunchedBefore")))
+    if (!store().boolValue(settingskeys::hasLaunchedBefore))
         setFlag(m_storyVideoReadying, true, &MenuController::storyVideoReadyingChanged);
 }
 
