@@ -101,7 +101,7 @@ private slots:
         QVERIFY(w.busy());
         QVERIFY(w.settle());
 
-        Navigation::goHome(w.manager);
+        w.manager.goHome();
         QCOMPARE(w.top(), menu.data());
         QVERIFY(menu->isVisible() && menu->isEnabled());
         QVERIFY(realtime::waitFor([&] {
@@ -122,7 +122,7 @@ private slots:
         QPointer<QQuickItem> menu = w.top();
         Navigation::openLevel(w.manager, 1);
         QPointer<QQuickItem> game = w.top();
-        Navigation::goHome(w.manager);
+        w.manager.goHome();
         QCOMPARE(menu->parentItem(), w.stack.get());
         QVERIFY(menu->isVisible() && menu->isEnabled());
         QVERIFY(w.settle());
