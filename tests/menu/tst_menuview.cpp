@@ -5,6 +5,7 @@
 #include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "match/MatchFakes.h"
+#include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
 #include "support/KitButtons.h"
 #include "support/QmlWarnings.h"
@@ -114,7 +115,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("language");
         for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
-            for (const QString &code : MenuController::availableLanguages())
+            for (const QString &code : AppLanguageManager::availableLanguages())
                 QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(code)) << size << code;
         }
     }
