@@ -19,6 +19,8 @@ void ClientMatchmaker::start()
 {
     if (!m_service || !m_service->isAuthenticated())
         return failed({ QStringLiteral("Not signed in to the game service."), Error::Reason::notSignedIn });
+    if (m_refusal)
+        return failed(*m_refusal);
     if (m_invite) {
         setPhase(Phase::joining, m_invite->sender.displayName);
         m_service->join(this, m_invite->inviteId);

@@ -36,6 +36,8 @@ public:
     void found(std::shared_ptr<Match> match);
     void failed(Error error);
     void replaced(); // another matchmaker of this service started
+    // The request cannot be met: start() fails with `error` instead of searching.
+    void refuse(Error error) { m_refusal = std::move(error); }
 
 private:
     void setPhase(Phase phase, const QString &peerName);
@@ -43,6 +45,7 @@ private:
 
     QPointer<ProtocolGameService> m_service;
     std::optional<Invite> m_invite;
+    std::optional<Error> m_refusal;
     MatchmakerDelegate *m_delegate = nullptr;
     Phase m_phase = Phase::idle;
     QString m_peerName;

@@ -50,10 +50,14 @@ struct Invite
     Player sender;
 };
 
+// How many players the match is for. Matches on our service always have two players: a request
+// whose range leaves out two is one the service cannot meet, and its matchmaker fails.
 struct MatchRequest
 {
     int minPlayers = 0;
     int maxPlayers = 0;
+
+    bool allowsTwoPlayers() const { return minPlayers <= 2 && maxPlayers >= 2; }
 };
 
 enum class ConnectionState { unknown, connected, disconnected };

@@ -248,10 +248,12 @@ void ProtocolGameService::deliverAcceptedInvite(const Invite &invite)
 
 // --- matchmaking and matches ---
 
-std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const MatchRequest &)
+std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const MatchRequest &request)
 {
-    // Every match on our server has two players, which is all the game asks for.
-    return std::make_unique<ClientMatchmaker>(this, std::nullopt);
+    auto matchmaker = std::make_unique<ClientMatchmaker>(this, std::nullopt);
+    if (!request.allowsTwoPlayers())
+        matchmaker->refuse({ QStringLiteral("Matches on this service are for two players."), Error::Reason::other });
+    return matchmaker;
 }
 
 std::unique_ptr<Matchmaker> ProtocolGameService::makeMatchmaker(const Invite &invite)

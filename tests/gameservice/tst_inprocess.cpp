@@ -53,6 +53,36 @@ private:
     }
 
 private slots:
+    // Every match on the service has two players: a request that allows two searches, one that
+    // leaves two out fails at once with a reason instead of searching for a match it never gets.
+    void theRequestDecidesWhetherASearchCanStart_data()
+    {
+        QTest::addColumn<int>("minPlayers");
+        QTest::addColumn<int>("maxPlayers");
+        QTest::addColumn<bool>("searches");
+        QTest::newRow("two") << 2 << 2 << true;
+        QTest::newRow("two to four") << 2 << 4 << true;
+        QTest::newRow("one or two") << 1 << 2 << true;
+        QTest::newRow("empty request") << 0 << 0 << false;
+        QTest::newRow("three or more") << 3 << 8 << false;
+    }
+    void theRequestDecidesWhetherASearchCanStart()
+    {
+        QFETCH(int, minPlayers);
+        QFETCH(int, maxPlayers);
+        QFETCH(bool, searches);
+        World w;
+        w.signedIn();
+        w.b.matchmaker = w.bob.makeMatchmaker(MatchRequest { minPlayers, maxPlayers });
+        w.b.matchmaker->setMatchmakerDelegate(&w.b.heard);
+        w.b.matchmaker->start();
+        w.settle();
+        QCOMPARE(w.b.matchmaker->isSearching(), searches);
+        QCOMPARE(w.b.heard.failures.size(), searches ? 0 : 1);
+        if (!searches)
+            QCOMPARE(w.b.matchmaker->phase(), Matchmaker::Phase::failed);
+    }
+
     void searchPlayAndLoseOpponent()
     {
         World w;
