@@ -414,23 +414,26 @@ Item {
         }
 
         // Reset confirmation: the reset first, then CANCEL, the safe choice; the loud face marks the
-        // one that loses progress.
-        AlertView {
-            objectName: "resetAlert"
+        // one that loses progress. Built when it opens: the first screen does not carry it.
+        Loader {
             anchors.fill: parent
-            shown: menu.showResetGameAlert
-            title: root.text("YOU_SURE")
-            message: root.text("LOSE_PROGRESS")
-            AlertAction {
-                objectName: "resetConfirmButton"
-                danger: true
-                text: root.text("RESET_GAME_2")
-                onTapped: menu.resetProgress()
-            }
-            AlertAction {
-                objectName: "resetCancelButton"
-                text: root.text("CANCEL")
-                onTapped: menu.cancelReset()
+            active: menu.showResetGameAlert
+            sourceComponent: AlertView {
+                objectName: "resetAlert"
+                shown: true
+                title: root.text("YOU_SURE")
+                message: root.text("LOSE_PROGRESS")
+                AlertAction {
+                    objectName: "resetConfirmButton"
+                    danger: true
+                    text: root.text("RESET_GAME_2")
+                    onTapped: menu.resetProgress()
+                }
+                AlertAction {
+                    objectName: "resetCancelButton"
+                    text: root.text("CANCEL")
+                    onTapped: menu.cancelReset()
+                }
             }
         }
     }

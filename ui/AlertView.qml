@@ -21,6 +21,11 @@ Item {
     // Gone at once when it closes, as the other pop-ups are.
     visible: shown
 
+    // An alert built only when it opens is made already shown: the card still springs in, from the
+    // moment the alert is complete.
+    property bool complete: false
+    Component.onCompleted: complete = true
+
     Rectangle {
         objectName: "alertDimming"
         anchors.fill: parent
@@ -41,7 +46,7 @@ Item {
 
         states: State {
             name: "shown"
-            when: root.shown
+            when: root.shown && root.complete
             PropertyChanges { target: card; scale: 1 }
         }
         transitions: [

@@ -245,6 +245,9 @@ private slots:
 
         // RESET_GAME_2: progress 1 and 1, the panel closed.
         QVERIFY(w.tap(QStringLiteral("resetGameButton")));
+        // The alert is built anew each time it opens.
+        alertCard = MenuWindow::anyItem(w.anyItem(QStringLiteral("resetAlert")), QStringLiteral("alertCard"));
+        QVERIFY(alertCard && alertCard->scale() < 0.5);
         QTRY_COMPARE(alertCard->scale(), 1.0);
         QVERIFY(w.tap(QStringLiteral("resetConfirmButton")));
         QVERIFY(!w.shows(QStringLiteral("resetAlert")));
