@@ -1,6 +1,6 @@
 #include "game/BoardInput.h"
 
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "match/GameCenterManager.h"
 #include "services/haptics/HapticManager.h"
 #include "services/sound/SoundManager.h"

@@ -1,6 +1,6 @@
 #include "game/GameController.h"
 
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "game/BoardInput.h"
 #include "game/CountDown.h"
 #include "game/LevelProgress.h"

@@ -23,7 +23,7 @@ class PieceArt;
 class ResultOverlay;
 struct GameMessage;
 
-Q_MOC_INCLUDE("engine/Board.h")
+Q_MOC_INCLUDE("model/Board.h")
 Q_MOC_INCLUDE("game/BoardInput.h")
 Q_MOC_INCLUDE("game/CountDown.h")
 Q_MOC_INCLUDE("game/PauseMenu.h")

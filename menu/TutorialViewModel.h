@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "match/ConvertedCell.h"
 
 #include <QList>

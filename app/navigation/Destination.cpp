@@ -1,6 +1,6 @@
 #include "app/navigation/Destination.h"
 
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "match/GameCenterManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "QuietFeedback.h"
 #include "WinningLine.h"
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "game/BoardInput.h"
 #include "game/GameController.h"
 #include "match/GameCenterManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "game/GameController.h"
 
 #include <QAbstractAnimation>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MatchFakes.h"
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "match/GameCenterManager.h"
 #include "protocol/MessageCodec.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "engine/Computer.h"
 #include "match/GameCenterManager.h"
 #include "match/GameCenterViewCoordinator.h"

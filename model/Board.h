@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/BoardState.h"
-#include "engine/QmlEnums.h"
+#include "model/QmlEnums.h"
 
 #include <QAbstractListModel>
 #include <QVariantList>

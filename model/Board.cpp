@@ -1,4 +1,4 @@
-#include "engine/Board.h"
+#include "model/Board.h"
 
 #include "platform/Console.h"
 

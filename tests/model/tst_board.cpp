@@ -1,4 +1,4 @@
-#include "engine/Board.h"
+#include "model/Board.h"
 #include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 

@@ -1,0 +1,4 @@
+list(APPEND VELLMOOR_SOURCES
+  model/Board.h model/Board.cpp
+  model/QmlEnums.h
+)
