@@ -1,9 +1,9 @@
 #include "app/StartupProbe.h"
 
 #include "app/RendererChoice.h"
-#include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "match/GameCenterManager.h"
+#include "navigation/Destination.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,7 +1,6 @@
 list(APPEND VELLMOOR_SOURCES
   app/AppDelegate.h app/AppDelegate.cpp
   app/VellmoorApp.h app/VellmoorApp.cpp
-  app/OnlineEntry.h app/OnlineEntry.cpp
   app/StartupProbe.h app/StartupProbe.cpp
   app/FirstFrame.h app/FirstFrame.cpp
   app/HeapTrimmer.h app/HeapTrimmer.cpp

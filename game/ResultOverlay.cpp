@@ -2,9 +2,9 @@
 
 #include "engine/Levels.h"
 #include "game/GameController.h"
-#include "app/navigation/Destination.h"
 #include "game/ResultCardRules.h"
 #include "match/GameCenterManager.h"
+#include "navigation/Destination.h"
 #include "platform/Scheduler.h"
 
 ResultOverlay::ResultOverlay(GameController *game)

@@ -1,7 +1,7 @@
 #include "menu/LevelNavigation.h"
 
-#include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
+#include "navigation/Destination.h"
 
 namespace levelnavigation {
 

@@ -1,9 +1,9 @@
 #include "menu/MenuController.h"
 
-#include "app/navigation/Destination.h"
 #include "engine/Levels.h"
 #include "hearts/SentenceCase.h"
 #include "match/GameCenterManager.h"
+#include "navigation/Destination.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"

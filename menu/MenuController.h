@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/OnlineEntry.h"
 #include "match/GameCenterManager.h"
+#include "navigation/OnlineEntry.h"
 #include "services/language/AppLanguageManager.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/Destination.h"
+#include "navigation/Destination.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,6 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class GameCenterManager;
+
+Q_MOC_INCLUDE("match/GameCenterManager.h")
 
 // Turns changes of the match state's navigation path into steps for a stack of screens over the
 // menu: the entries that stayed keep their screens, a new top entry in place of the old one is a

@@ -1,5 +1,4 @@
 list(APPEND VELLMOOR_SOURCES
-  app/navigation/Destination.h app/navigation/Destination.cpp
   app/navigation/PathFollower.h app/navigation/PathFollower.cpp
 )
 list(APPEND VELLMOOR_QML

@@ -1,8 +1,8 @@
 // The root navigation follows the match state's path: which screen each entry opens, pushes,
 // replacements, values without a screen, and the way home.
-#include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "game/GameFixture.h"
+#include "navigation/Destination.h"
 #include "support/QmlWarnings.h"
 
 #include <QPointer>

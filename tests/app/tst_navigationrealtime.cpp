@@ -2,8 +2,8 @@
 // in an iris over the screen that comes, which is in place and takes touches at once; the leaving
 // screen goes as soon as its picture is taken, and what is drawn in the middle of the iris is that
 // picture inside the circle and the new screen around it.
-#include "app/navigation/Destination.h"
 #include "game/RealTimeNavigation.h"
+#include "navigation/Destination.h"
 #include "support/QmlWarnings.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "app/FirstFrame.h"
 #include "app/HeapTrimmer.h"
-#include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
+#include "navigation/Destination.h"
 #include "support/FakeScheduler.h"
 
 #include <QQuickWindow>

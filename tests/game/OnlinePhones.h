@@ -2,7 +2,7 @@
 
 #include "AppDevice.h"
 #include "QuietFeedback.h"
-#include "app/navigation/Destination.h"
+#include "navigation/Destination.h"
 #include "platform/Scheduler.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeScheduler.h"
@@ -109,4 +109,3 @@ struct Phones
     ScreenTaps redScreen;
     ScreenTaps blueScreen;
 };
-

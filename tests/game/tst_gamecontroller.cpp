@@ -1,10 +1,10 @@
 // Whole games on the game loop, run on the fake clock.
 #include "GameFixture.h"
 #include "game/CountDown.h"
-#include "app/navigation/Destination.h"
 #include "game/PauseMenu.h"
 #include "game/PieceArt.h"
 #include "game/ResultOverlay.h"
+#include "navigation/Destination.h"
 
 #include <QSignalSpy>
 #include <QTest>

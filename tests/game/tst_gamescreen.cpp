@@ -1,8 +1,8 @@
 // The game screen's real QML, offscreen, played by taps on the window.
 #include "GameFixture.h"
 #include "ScreenDriver.h"
-#include "app/navigation/Destination.h"
 #include "game/ResultOverlay.h"
+#include "navigation/Destination.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/KitButtons.h"
 #include "support/QmlWarnings.h"

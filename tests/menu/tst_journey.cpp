@@ -3,10 +3,10 @@
 // first level button, the first level won, the second level, and back to the map by the pause card.
 #include "MenuWindow.h"
 #include "TutorialTaps.h"
-#include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "game/WinningLine.h"
 #include "menu/TutorialScreen.h"
+#include "navigation/Destination.h"
 #include "support/QmlWarnings.h"
 #include "ui/Fonts.h"
 

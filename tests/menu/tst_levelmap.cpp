@@ -1,5 +1,5 @@
 #include "PhoneWindow.h"
-#include "app/navigation/Destination.h"
+#include "navigation/Destination.h"
 #include "support/FakeScheduler.h"
 #include "support/QmlWarnings.h"
 

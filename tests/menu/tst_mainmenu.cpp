@@ -1,10 +1,10 @@
 // The main menu's state and actions on the fake clock: the appearing steps with the progress
 // restore and the language index, the way to the map pager through the story video, the settings
 // switches, the language button, the rating request and the progress reset.
-#include "app/navigation/Destination.h"
 #include "game/QuietFeedback.h"
 #include "match/GameCenterManager.h"
 #include "menu/MenuController.h"
+#include "navigation/Destination.h"
 #include "platform/SettingsStore.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/settings/GameSettings.h"

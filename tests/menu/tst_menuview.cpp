@@ -2,9 +2,9 @@
 // file: the faces, the story video, the info panel with its list buttons, the
 // hearts pop-up, the language button and the way into online play.
 #include "MenuWindow.h"
-#include "app/navigation/Destination.h"
 #include "game/GameController.h"
 #include "match/MatchFakes.h"
+#include "navigation/Destination.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
 #include "support/KitButtons.h"

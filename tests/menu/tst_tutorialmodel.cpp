@@ -1,10 +1,10 @@
 // The tutorial's rules without its QML: taps, the four steps, the delayed steps on the fake clock,
 // the texts and the ends of the tutorial.
 #include "TutorialFixture.h"
-#include "app/navigation/Destination.h"
 #include "menu/TutorialScreen.h"
 #include "menu/TutorialTexts.h"
 #include "menu/TutorialViewModel.h"
+#include "navigation/Destination.h"
 #include "services/language/AppLanguageManager.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The tutorial's real QML, offscreen, played through by taps on the fake clock.
 #include "TutorialDriver.h"
 #include "TutorialFixture.h"
-#include "app/navigation/Destination.h"
 #include "game/ScreenTaps.h"
+#include "navigation/Destination.h"
 #include "services/language/AppLanguageManager.h"
 #include "support/KitButtons.h"
 #include "support/QmlWarnings.h"

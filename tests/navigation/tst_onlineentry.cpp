@@ -1,7 +1,7 @@
-#include "app/OnlineEntry.h"
-#include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
 #include "match/MatchFakes.h"
+#include "navigation/Destination.h"
+#include "navigation/OnlineEntry.h"
 #include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 

@@ -1,7 +1,7 @@
-#include "app/navigation/Destination.h"
+#include "navigation/Destination.h"
 
-#include "model/Board.h"
 #include "match/GameCenterManager.h"
+#include "model/Board.h"
 
 namespace {
 int nextSerial()

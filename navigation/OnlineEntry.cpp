@@ -1,7 +1,7 @@
-#include "app/OnlineEntry.h"
+#include "navigation/OnlineEntry.h"
 
-#include "app/navigation/Destination.h"
 #include "match/GameCenterManager.h"
+#include "navigation/Destination.h"
 #include "platform/gameservice/GameService.h"
 
 OnlineEntry::OnlineEntry(QObject *parent)

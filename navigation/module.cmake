@@ -1,0 +1,4 @@
+list(APPEND VELLMOOR_SOURCES
+  navigation/Destination.h navigation/Destination.cpp
+  navigation/OnlineEntry.h navigation/OnlineEntry.cpp
+)
