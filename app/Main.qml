@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Vellmoor
 
-// The application's window: the main menu is its only content; the matchmaker sheet and the
-// invitation prompt are presented over it.
+// The application's window: its root stack of screens, the main menu first and every other screen
+// pushed over it by the match state's path; the matchmaker sheet and the invitation prompt are
+// presented over the stack.
 Window {
     id: window
     width: 390
@@ -16,11 +17,17 @@ Window {
     readonly property var matchState: gameCenterManager
     readonly property var languageManager: appLanguageManager
 
-    MenuView {
-        objectName: "menuView"
+    RootNavigation {
+        objectName: "navigation"
         anchors.fill: parent
         gameCenterManager: window.matchState
         languageManager: window.languageManager
+        // Sized and kept by the stack.
+        initialItem: MenuView {
+            objectName: "menuView"
+            gameCenterManager: window.matchState
+            languageManager: window.languageManager
+        }
     }
 
     // The matchmaker sheet, named by address: compiled and built when it first opens, not with the

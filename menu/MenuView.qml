@@ -1,15 +1,14 @@
 import QtQuick
 import Vellmoor
 
-// The main menu, the window's only content and the root of the navigation: every other screen is
-// pushed over it by the match state's path. Its state and actions live in `MenuController`.
+// The main menu, the first screen of the window's root stack: every other screen is pushed over it
+// by the match state's path. Its state and actions live in `MenuController`.
 Item {
     id: root
 
     property var gameCenterManager: null
     property var languageManager: null
     readonly property alias menu: menu
-    readonly property alias navigation: navigation
     readonly property string language: languageManager ? languageManager.currentLanguage : "en"
     readonly property real buttonWidth: width * 0.8
     readonly property real smallButtonWidth: width * 0.18
@@ -22,19 +21,12 @@ Item {
         languageManager: root.languageManager
     }
 
-    RootNavigation {
-        id: navigation
-        objectName: "navigation"
-        anchors.fill: parent
-        gameCenterManager: root.gameCenterManager
-        languageManager: root.languageManager
-        initialItem: layers
-        Component.onCompleted: menu.menuAppear()
-    }
+    Component.onCompleted: menu.menuAppear()
 
     Item {
         id: layers
         objectName: "menuLayers"
+        anchors.fill: parent
 
         // The fill under everything is the night of the menu's picture, row by row, without its moon
         // and scenery: for the second before the picture comes, the buttons' black outlines and
