@@ -131,8 +131,13 @@ Item {
                             width: 270
                             spacing: 8
 
+                            // The container drifts to the target by its own rule, after its delay.
+                            function startAutoScroll() {
+                                scroll.offset = CreditLinks.autoScrollTarget
+                            }
+
                             // Runs each time the card is presented, since the content is new each time.
-                            Component.onCompleted: scroll.offset = CreditLinks.autoScrollTarget
+                            Component.onCompleted: startAutoScroll()
 
                             Item { width: 1; height: 1 }
                             Item {

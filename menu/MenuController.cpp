@@ -137,14 +137,24 @@ void MenuController::menuAppear()
         m_selectedMap = m_manager->currentBundle();
         emit selectedMapChanged();
     }
-    GameSettings::writeBack();
-    m_currentLanguageIndex = languageIndex(m_selectedLanguage);
-    emit currentLanguageIndexChanged();
+    writeSettingsBack();
+    syncLanguageIndex();
     if (GameSettings::isOn(GameSettings::Switch::music))
         SoundManager::shared().playMusic();
     m_online.installSignIn();
     Scheduler::shared().after(backgroundDelay, this,
         [this] { setFlag(m_isBackgroundShown, true, &MenuController::isBackgroundShownChanged); });
+}
+
+void MenuController::writeSettingsBack()
+{
+    GameSettings::writeBack();
+}
+
+void MenuController::syncLanguageIndex()
+{
+    m_currentLanguageIndex = languageIndex(m_selectedLanguage);
+    emit currentLanguageIndexChanged();
 }
 
 void MenuController::loadAchievedLevel()
@@ -189,14 +199,22 @@ void MenuController::startVersusAI()
 
 void MenuController::storyVideoEnded()
 {
-    m_videoPlayerOpacity = 0.0;
-    emit videoPlayerOpacityChanged();
-    Scheduler::shared().after(videoRemovalDelay, this, [this] {
-        setFlag(m_storyVideoReadying, false, &MenuController::storyVideoReadyingChanged);
-        setFlag(m_showVideoPlayer, false, &MenuController::showVideoPlayerChanged);
-    });
+    fadeStoryVideo();
+    Scheduler::shared().after(videoRemovalDelay, this, [this] { hideStoryVideo(); });
     toggleLevelMap();
     SoundManager::shared().playMusic();
+}
+
+void MenuController::fadeStoryVideo()
+{
+    m_videoPlayerOpacity = 0.0;
+    emit videoPlayerOpacityChanged();
+}
+
+void MenuController::hideStoryVideo()
+{
+    setFlag(m_storyVideoReadying, false, &MenuController::storyVideoReadyingChanged);
+    setFlag(m_showVideoPlayer, false, &MenuController::showVideoPlayerChanged);
 }
 
 void MenuController::toggleLevelMap()

@@ -118,11 +118,19 @@ public:
     Q_INVOKABLE void menuAppear();
     void loadAchievedLevel();
     void loadCurrentBundle();
+    // Stores the switches as the settings row shows them, so that the plain reads elsewhere, which
+    // take a switch never written as off, agree with the row from the first showing on.
+    void writeSettingsBack();
+    // The language button steps on from the stored language.
+    void syncLanguageIndex();
 
     Q_INVOKABLE void openMatchmaking();
     Q_INVOKABLE void tapVersusAI();
     void startVersusAI();
     Q_INVOKABLE void storyVideoEnded();
+    // The story video's end: first it fades out over the opened pager, then its layer goes.
+    void fadeStoryVideo();
+    void hideStoryVideo();
     Q_INVOKABLE void toggleLevelMap();
     Q_INVOKABLE void selectMap(int page);
     Q_INVOKABLE void toggleCreditScreen();

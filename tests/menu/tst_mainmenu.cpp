@@ -128,6 +128,22 @@ private slots:
         QVERIFY(f.menu->isBackgroundShown());
     }
 
+    // The stored switches are those the row shows: a switch never written is stored on, one
+    // written off stays off, and the music follows the stored value.
+    void appearingStoresTheSwitchesTheRowShows()
+    {
+        MenuFixture f([](SettingsStore &store) { store.setBool(QStringLiteral("music"), false); });
+        f.menu->menuAppear();
+        QCOMPARE(
+            f.menu->settingsPictures(), QStringList({ "soundOn", "musicOff", "vibrationOn", "Language" }));
+        for (const auto &[key, on] :
+            { std::pair("sound", true), std::pair("music", false), std::pair("haptic", true) }) {
+            QVERIFY2(f.store().contains(QLatin1String(key)), key);
+            QCOMPARE(f.store().boolValue(QLatin1String(key)), on);
+        }
+        QVERIFY(!f.musicPlaying());
+    }
+
     void versusAIShowsTheStoryOnceThenThePager()
     {
         MenuFixture f;
