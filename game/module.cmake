@@ -16,6 +16,7 @@ list(APPEND VELLMOOR_SOURCES
 list(APPEND VELLMOOR_QML
   game/GameView.qml
   game/BoardView.qml
+  game/BoardGrid.qml
   game/CellView.qml
   game/PlayerView.qml
   game/ShakeEffect.qml

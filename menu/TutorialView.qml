@@ -76,75 +76,18 @@ Item {
         anchors.bottom: nextButton.top
         anchors.bottomMargin: (root.compact ? 12 : 25) + 8
 
-        Grid {
+        BoardGrid {
             id: board
             objectName: "tutorialBoard"
             anchors.centerIn: parent
-            columns: root.model.board.cols
-            spacing: 0
             // While the guide shows it lies over the board, which takes no taps.
             enabled: !root.model.tutorialGuide
-
-            Repeater {
-                model: root.model.board
-
-                delegate: Item {
-                    id: slot
-                    required property int index
-                    required property int row
-                    required property int col
-                    required property int cellState
-
-                    width: root.cellSize
-                    height: root.cellSize
-                    // The selection ring reaches over the neighbouring cells.
-                    z: isSelected ? 1 : 0
-                    readonly property bool isSelected: root.model.selectedRow === row && root.model.selectedCol === col
-                    readonly property bool hasSelection: root.model.selectedRow >= 0
-
-                    CellView {
-                        anchors.centerIn: parent
-                        cellWidth: root.cellSize
-                        cellState: slot.cellState
-                        cellRow: slot.row
-                        cellCol: slot.col
-                        isSelected: slot.isSelected
-                        highlighted: slot.hasSelection && root.model.isCloneTarget(slot.row, slot.col)
-                        outerHighlighted: slot.hasSelection && root.model.isJumpTarget(slot.row, slot.col)
-                        isPressed: root.model.pressedRow === slot.row && root.model.pressedCol === slot.col
-                        isShaking: root.model.invalidMove
-                        selectedUnselectedImage: screen.art.cellPicture(slot.index)
-                        art: screen.art
-                    }
-
-                    // A press that never completes as a long press: lifting the finger, sliding
-                    // more than 10 points away or a cancelled touch ends it, and the end is the tap.
-                    MouseArea {
-                        anchors.fill: parent
-                        property point start
-                        property bool down: false
-
-                        function release() {
-                            if (!down)
-                                return
-                            down = false
-                            screen.cellPressChanged(false, slot.row, slot.col)
-                        }
-
-                        onPressed: (mouse) => {
-                            start = Qt.point(mouse.x, mouse.y)
-                            down = true
-                            screen.cellPressChanged(true, slot.row, slot.col)
-                        }
-                        onPositionChanged: (mouse) => {
-                            if (down && Math.hypot(mouse.x - start.x, mouse.y - start.y) > 10)
-                                release()
-                        }
-                        onReleased: release()
-                        onCanceled: release()
-                    }
-                }
-            }
+            board: root.model.board
+            marks: root.model
+            art: screen.art
+            cellSize: root.cellSize
+            isShaking: root.model.invalidMove
+            onCellPress: (isPressing, row, col) => screen.cellPressChanged(isPressing, row, col)
         }
     }
 
