@@ -4,35 +4,19 @@
 //     menushots [output folder] [width height]
 #include "app/VellmoorApp.h"
 #include "menu/MenuController.h"
-#include "platform/SettingsStore.h"
-#include "services/language/AppLanguageManager.h"
-#include "tools/shots/ShotFiles.h"
-#include "ui/Fonts.h"
+#include "tools/shots/ShotDriver.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    QGuiApplication app(argc, argv);
-    registerApplicationFonts();
-    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELLMOOR_SHOTS_DIR));
-    const QSize size = argc > 3
-        ? QSize(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt())
-        : QSize(390, 844);
-    QDir().mkpath(dir.path());
-
-    // A fresh player of our own: the story video still to come, and the player's settings untouched.
-    QTemporaryDir storeDir;
-    SettingsStore::useFile(storeDir.filePath(QStringLiteral("shots.ini")));
+    // One size a run; render.sh runs it once per phone.
+    shots::Driver driver(argc, argv,
+        { .usage = QStringLiteral("[OUTPUT_DIR] [WIDTH HEIGHT]"),
+            .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
+            .sizes = { QSize(390, 844) } });
+    // The driver starts from a fresh player: the story video is still to come.
     VellmoorApp vellmoor;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -42,49 +26,59 @@ int main(int argc, char *argv[])
     auto *menu = window ? window->findChild<MenuController *>() : nullptr;
     if (!menu)
         return 1;
-    window->resize(size);
-    const QString tag = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-    bool ok = true;
-    const auto shot = [&](const QString &name, int settleMs) {
-        shots::settle(settleMs);
-        ok &= shots::save(window->grabWindow(), dir, name + tag);
-    };
-
-    shot(QStringLiteral("menu-en"), 2500);
+    // The menu steps through its languages with its own button, as a player does.
     const QStringList languages = AppLanguageManager::availableLanguages();
-    for (qsizetype i = 1; i < languages.size(); ++i) {
-        menu->nextLanguage();
-        shot(QStringLiteral("menu-") + languages[i], 500);
-    }
-    menu->nextLanguage();
+    const auto onMenu = [window](const auto &step) {
+        return [window, step](const shots::Pass &) {
+            step();
+            return window;
+        };
+    };
+    const auto nothing = [] { };
+    const auto nextLanguage = [menu] { menu->nextLanguage(); };
 
-    menu->tapVersusAI();
-    shot(QStringLiteral("story-video"), 3500);
-    menu->storyVideoEnded();
-    shots::settle(1500);
+    std::vector<shots::Scene> scenes = { { "menu-en-%size",
+        [window](const shots::Pass &pass) {
+            window->resize(pass.size);
+            return window;
+        },
+        2500 } };
+    for (qsizetype i = 1; i < languages.size(); ++i)
+        scenes.push_back({ QStringLiteral("menu-%1-%size").arg(languages[i]), onMenu(nextLanguage), 500 });
+    scenes.push_back({ "story-video-%size", onMenu([menu] {
+                           menu->nextLanguage();
+                           menu->tapVersusAI();
+                       }),
+        3500, {}, true, [menu] {
+            menu->storyVideoEnded();
+            shots::settle(1500);
+        } });
     // Every page in each language: the titles and the closing page's two texts.
     for (const QString &language : languages) {
         for (int page = 1; page <= menu->numberOfMaps() + 1; ++page) {
-            menu->selectMap(page);
-            shot(QStringLiteral("pager-%1-%2").arg(page).arg(language), 1200);
+            const bool last = page == menu->numberOfMaps() + 1;
+            scenes.push_back({ QStringLiteral("pager-%1-%2-%size").arg(page).arg(language),
+                onMenu([menu, page] { menu->selectMap(page); }), 1200, {}, true,
+                last ? std::function<void()>(nextLanguage) : nothing });
         }
-        menu->nextLanguage();
     }
-    menu->toggleLevelMap();
-    shots::settle(800);
-
+    scenes.back().leave = [menu] {
+        menu->nextLanguage();
+        menu->toggleLevelMap();
+        shots::settle(800);
+    };
     // The info panel and the reset alert in each language: their buttons hold the longest words.
     for (const QString &language : languages) {
-        menu->toggleCreditScreen();
-        shot(QStringLiteral("info-panel-") + language, 2500);
-        menu->showResetAlert();
-        shot(QStringLiteral("reset-alert-") + language, 500);
-        menu->cancelReset();
-        menu->closeCreditScreen();
-        menu->nextLanguage();
-        shots::settle(300);
+        scenes.push_back({ QStringLiteral("info-panel-%1-%size").arg(language),
+            onMenu([menu] { menu->toggleCreditScreen(); }), 2500 });
+        scenes.push_back({ QStringLiteral("reset-alert-%1-%size").arg(language),
+            onMenu([menu] { menu->showResetAlert(); }), 500, {}, true, [menu] {
+                menu->cancelReset();
+                menu->closeCreditScreen();
+                menu->nextLanguage();
+                shots::settle(300);
+            } });
     }
-    menu->toggleHeartAlert();
-    shot(QStringLiteral("hearts-pop-up"), 1200);
-    return ok ? 0 : 1;
+    scenes.push_back({ "hearts-pop-up-%size", onMenu([menu] { menu->toggleHeartAlert(); }), 1200 });
+    return driver.run(scenes);
 }
