@@ -4,20 +4,12 @@
 #include "match/GameCenterManager.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-#include "services/language/AppLanguageManager.h"
-#include "ui/Fonts.h"
+#include "tools/shots/ShotDriver.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTextStream>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
 
 namespace {
 
@@ -55,108 +47,61 @@ const QByteArray credits = R"(
     }
 )";
 
-void settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// Loads `qml`, lets it settle for `wait` ms (after `prepare` has run on the window) and grabs it.
-QImage render(QQmlApplicationEngine &engine, const QByteArray &qml, int wait,
-    const std::function<void(QQuickWindow *)> &prepare = {})
-{
-    const qsizetype before = engine.rootObjects().size();
-    engine.loadData(qml);
-    if (engine.rootObjects().size() == before)
-        return {};
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
-    if (!window)
-        return {};
-    settle(200);
-    if (prepare)
-        prepare(window);
-    settle(wait);
-    QImage image = window->grabWindow();
-    window->close();
-    return image;
-}
+// Every screen is given this long before what the scene does to it.
+constexpr int loading = 200;
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerApplicationFonts();
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELLMOOR_SHOTS_DIR);
-    QDir().mkpath(dir);
-
-    // The seal and the language write the store; keep the player's own settings out of it.
-    QTemporaryDir storeDir;
-    SettingsStore::useFile(storeDir.filePath(QStringLiteral("shots.ini")));
+    shots::Driver driver(argc, argv,
+        { .usage = QStringLiteral("[OUTPUT_DIR]"),
+            .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
+            .languages = AppLanguageManager::availableLanguages() });
     SettingsStore &store = SettingsStore::shared();
-    AppLanguageManager languages;
     GameCenterManager manager(CellState::player1);
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("gameCenterManager"), &manager);
-    engine.rootContext()->setContextProperty(QStringLiteral("appLanguageManager"), &languages);
+    driver.engine().rootContext()->setContextProperty(QStringLiteral("gameCenterManager"), &manager);
 
-    QTextStream out(stdout);
-    bool ok = true;
-    auto save = [&](const QImage &image, const QString &name) {
-        const bool saved
-            = !image.isNull() && image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-        if (!saved)
-            out << "could not render " << name << "\n";
-        ok &= saved;
-    };
-
+    // The maps and the seal look the same in every language; the credits card is shot in each.
+    std::vector<shots::Scene> scenes;
     struct Progress
     {
         const char *name;
         int achieved;
         int bundle;
     };
-    const Progress progresses[] = { { "fresh", 1, 1 }, { "level2-4", 11, 2 }, { "level3-5", 19, 3 } };
-    const QSize sizes[] = { { 390, 844 }, { 375, 667 } };
-    for (const QSize size : sizes) {
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        store.setBool(settingskeys::firstShowMap, true);
-        for (const Progress &progress : progresses) {
-            manager.setAchievedLevel(progress.achieved);
-            manager.setCurrentBundle(progress.bundle);
-            for (int bundle = 1; bundle <= 3; ++bundle)
-                save(render(engine, screen(size, page(bundle)), 300),
-                    QStringLiteral("map%1-%2").arg(bundle).arg(QLatin1String(progress.name)) + suffix);
+    for (const Progress progress : { Progress { "fresh", 1, 1 }, { "level2-4", 11, 2 }, { "level3-5", 19, 3 } }) {
+        for (int bundle = 1; bundle <= 3; ++bundle) {
+            scenes.push_back({ QStringLiteral("map%1-%2-%size").arg(bundle).arg(QLatin1String(progress.name)),
+                [&, progress, bundle](const shots::Pass &pass) {
+                    store.setBool(settingskeys::firstShowMap, true);
+                    manager.setAchievedLevel(progress.achieved);
+                    manager.setCurrentBundle(progress.bundle);
+                    return driver.show(screen(pass.size, page(bundle)));
+                },
+                loading + 300, {}, false });
         }
-
-        // The first display: the seal over the first map, then caught half way as it opens.
+    }
+    // The first display: the seal over the first map, then caught half way as it opens.
+    const auto sealed = [&](const shots::Pass &pass) {
         manager.setAchievedLevel(1);
         manager.setCurrentBundle(1);
         store.remove(settingskeys::firstShowMap);
-        save(render(engine, screen(size, page(1, "onScreen: false")), 200),
-            QStringLiteral("seal-closed") + suffix);
-        save(render(engine, screen(size, page(1, "onScreen: false")), 200,
-                 [](QQuickWindow *window) {
-                     for (auto *item : window->findChildren<QQuickItem *>(QStringLiteral("seal")))
-                         item->setProperty("progress", 0.5);
-                 }),
-            QStringLiteral("seal-half-open") + suffix);
-
-        for (const QString &code : AppLanguageManager::availableLanguages()) {
-            languages.setLanguage(code);
-            save(render(engine, screen(size, credits), 300),
-                QStringLiteral("credits-%1-top").arg(code) + suffix);
-            // After its drift: one second's wait, then a share of six seconds.
-            save(render(engine, screen(size, credits), 4200),
-                QStringLiteral("credits-%1-drifted").arg(code) + suffix);
-        }
-        languages.setLanguage(QStringLiteral("en"));
-    }
-    out << (ok ? "wrote " : "failed to write some of ") << dir << "\n";
-    return ok ? 0 : 1;
+        return driver.show(screen(pass.size, page(1, "onScreen: false")));
+    };
+    scenes.push_back({ "seal-closed-%size", sealed, loading + 200, {}, false });
+    scenes.push_back({ "seal-half-open-%size",
+        [&](const shots::Pass &pass) {
+            QQuickWindow *window = sealed(pass);
+            shots::settle(loading);
+            for (auto *item : window ? window->findChildren<QQuickItem *>(QStringLiteral("seal")) : QList<QQuickItem *> {})
+                item->setProperty("progress", 0.5);
+            return window;
+        },
+        200, {}, false });
+    const auto showCredits = [&](const shots::Pass &pass) { return driver.show(screen(pass.size, credits)); };
+    scenes.push_back({ "credits-%language-top-%size", showCredits, loading + 300 });
+    // After its drift: one second's wait, then a share of six seconds.
+    scenes.push_back({ "credits-%language-drifted-%size", showCredits, loading + 4200 });
+    return driver.run(scenes);
 }
