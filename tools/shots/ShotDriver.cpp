@@ -50,6 +50,11 @@ QString fileName(const QString &pattern, const Pass &pass)
 
 void settle(int milliseconds)
 {
+    // The scenes run outside the application's event loop, and a nested loop leaves alone the
+    // objects deleted later by a touch or a call made out there: a board's cells dropped when its
+    // model resets would go on playing their animations, detached from the screen, and ask for
+    // components that can no longer be made. The application's loop would have deleted them by now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEventLoop wait;
     QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
     wait.exec();

@@ -25,7 +25,8 @@ class QQuickWindow;
 
 namespace shots {
 
-// Lets the screen run for a while of real time: pictures load, animations move on.
+// Lets the screen run for a while of real time: pictures load, animations move on, what was
+// let go is deleted.
 void settle(int milliseconds);
 
 // One language at one phone size. `size` is invalid for a tool whose pages size themselves.

@@ -7,140 +7,102 @@
 #include "menu/TutorialDriver.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-#include "services/language/AppLanguageManager.h"
 #include "support/FakeScheduler.h"
-#include "ui/Fonts.h"
-
-#include <QDir>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
-
-#include "tools/shots/ShotFiles.h"
+#include "tools/shots/ShotDriver.h"
 
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
-
 namespace {
-
-QDir outputDir;
-int failures = 0;
 
 using shots::settle;
 
-void shoot(TutorialDriver &tutorial, const QString &name)
+// One tutorial on screen; the scenes that follow one another on it share it.
+struct Tutorial
 {
-    if (!shots::save(tutorial.view.grabWindow(), outputDir, name))
-        ++failures;
-}
-
-void walkThrough(FakeScheduler &clock, QSize size, const QString &language)
-{
-    const QString suffix = QStringLiteral("-%1x%2-%3").arg(size.width()).arg(size.height()).arg(language);
-    GameCenterManager manager(CellState::player1);
-    AppLanguageManager languages;
-    languages.setLanguage(language);
-    TutorialDriver tutorial(manager, size, true, &languages);
-    if (!tutorial.model) {
-        std::fprintf(stderr, "%s\n", qPrintable(tutorial.errors()));
-        std::exit(1);
-    }
-    const auto hideGuide = [&] {
-        tutorial.tap(QStringLiteral("guideButton"));
-        settle(700);
-    };
-    const auto next = [&] {
-        tutorial.tap(QStringLiteral("nextButton"));
-        clock.advance(0.3);
-        settle(800);
-    };
-
-    settle(800);
-    shoot(tutorial, "1-clone-guide" + suffix);
-    hideGuide();
-    tutorial.tapCell(3, 2);
-    settle(600);
-    shoot(tutorial, "1-clone" + suffix);
-    tutorial.tapCell(2, 1);
-    settle(700);
-    shoot(tutorial, "1-clone-done" + suffix);
-
-    next();
-    shoot(tutorial, "2-jump-guide" + suffix);
-    hideGuide();
-    tutorial.tapCell(3, 2);
-    settle(600);
-    shoot(tutorial, "2-jump" + suffix);
-    tutorial.tapCell(1, 2);
-    settle(700);
-
-    next();
-    shoot(tutorial, "3-convert-guide" + suffix);
-    hideGuide();
-    tutorial.tapCell(3, 2);
-    settle(600);
-    shoot(tutorial, "3-convert" + suffix);
-    tutorial.tapCell(4, 2);
-    settle(250);
-    shoot(tutorial, "3-convert-mid-conversion" + suffix);
-    settle(1200);
-    shoot(tutorial, "3-convert-done" + suffix);
-
-    next();
-    settle(300);
-    shoot(tutorial, "4-last" + suffix);
-    tutorial.play({ 3, 1 }, { 2, 1 });
-    tutorial.tapCell(2, 1);
-    tutorial.tapCell(2, 2);
-    settle(250);
-    shoot(tutorial, "4-last-mid-conversion" + suffix);
-    clock.advance(0.75);
-    settle(1200);
-    tutorial.play({ 2, 2 }, { 1, 2 });
-    settle(900);
-    shoot(tutorial, "4-final-guide" + suffix);
-}
-
-void finishedBefore(QSize size, const QString &language)
-{
-    SettingsStore::shared().setBool(settingskeys::tutorialDone, true);
-    GameCenterManager manager(CellState::player1);
-    AppLanguageManager languages;
-    languages.setLanguage(language);
-    TutorialDriver tutorial(manager, size, false, &languages);
-    const QString suffix = QStringLiteral("-%1x%2-%3").arg(size.width()).arg(size.height()).arg(language);
-    settle(800);
-    shoot(tutorial, "5-close-button-guide" + suffix);
-    tutorial.tap(QStringLiteral("guideButton"));
-    settle(700);
-    shoot(tutorial, "5-close-button" + suffix);
-    SettingsStore::shared().remove(settingskeys::tutorialDone);
-}
+    GameCenterManager manager { CellState::player1 };
+    std::unique_ptr<TutorialDriver> screen;
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tutorialshots OUTPUT_DIR\n");
-        return 2;
-    }
-    outputDir = QDir(QString::fromLocal8Bit(argv[1]));
-    outputDir.mkpath(QStringLiteral("."));
-    registerApplicationFonts();
-    QTemporaryDir settings;
-    SettingsStore::useFile(settings.filePath(QStringLiteral("settings.ini")));
+    shots::Driver driver(argc, argv,
+        { .usage = QStringLiteral("OUTPUT_DIR"), .languages = AppLanguageManager::availableLanguages() });
     QuietFeedback quiet;
     ScopedFakeScheduler clock;
-    for (const QString &language : AppLanguageManager::availableLanguages()) {
-        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
-            walkThrough(*clock, size, language);
-            finishedBefore(size, language);
+    std::unique_ptr<Tutorial> tutorial;
+
+    const auto open = [&](QSize size, bool storyMode) -> QQuickWindow * {
+        tutorial.reset();
+        tutorial = std::make_unique<Tutorial>();
+        tutorial->screen = std::make_unique<TutorialDriver>(tutorial->manager, size, storyMode, &driver.language());
+        if (!tutorial->screen->model) {
+            std::fprintf(stderr, "%s\n", qPrintable(tutorial->screen->errors()));
+            return nullptr;
         }
-    }
-    return failures == 0 ? 0 : 1;
+        return &tutorial->screen->view;
+    };
+    // Brings the tutorial on screen further by `step`.
+    const auto then = [&](const std::function<void(TutorialDriver &)> &step) {
+        return [&, step](const shots::Pass &) -> QQuickWindow * {
+            step(*tutorial->screen);
+            return &tutorial->screen->view;
+        };
+    };
+    const auto hideGuide = [](TutorialDriver &screen) {
+        screen.tap(QStringLiteral("guideButton"));
+        settle(700);
+    };
+    const auto next = [&clock](TutorialDriver &screen) {
+        screen.tap(QStringLiteral("nextButton"));
+        clock->advance(0.3);
+        settle(800);
+    };
+    const auto select = [hideGuide](int row, int col) {
+        return [hideGuide, row, col](TutorialDriver &screen) {
+            hideGuide(screen);
+            screen.tapCell(row, col);
+        };
+    };
+    const auto tapCell = [](int row, int col) { return [row, col](TutorialDriver &screen) { screen.tapCell(row, col); }; };
+
+    return driver.run({
+        { "1-clone-guide-%size-%language", [&](const shots::Pass &pass) { return open(pass.size, true); }, 800 },
+        { "1-clone-%size-%language", then(select(3, 2)), 600 },
+        { "1-clone-done-%size-%language", then(tapCell(2, 1)), 700 },
+        { "2-jump-guide-%size-%language", then(next), 0 },
+        { "2-jump-%size-%language", then(select(3, 2)), 600, {}, true,
+            [&] {
+                tutorial->screen->tapCell(1, 2);
+                settle(700);
+            } },
+        { "3-convert-guide-%size-%language", then(next), 0 },
+        { "3-convert-%size-%language", then(select(3, 2)), 600 },
+        { "3-convert-mid-conversion-%size-%language", then(tapCell(4, 2)), 250 },
+        { "3-convert-done-%size-%language", then([](TutorialDriver &) { }), 1200 },
+        { "4-last-%size-%language", then(next), 300 },
+        { "4-last-mid-conversion-%size-%language", then([](TutorialDriver &screen) {
+             screen.play({ 3, 1 }, { 2, 1 });
+             screen.tapCell(2, 1);
+             screen.tapCell(2, 2);
+         }),
+            250 },
+        { "4-final-guide-%size-%language", then([&clock](TutorialDriver &screen) {
+             clock->advance(0.75);
+             settle(1200);
+             screen.play({ 2, 2 }, { 1, 2 });
+         }),
+            900 },
+        // The close button of a tutorial finished before.
+        { "5-close-button-guide-%size-%language",
+            [&](const shots::Pass &pass) {
+                SettingsStore::shared().setBool(settingskeys::tutorialDone, true);
+                return open(pass.size, false);
+            },
+            800 },
+        { "5-close-button-%size-%language",
+            then([](TutorialDriver &screen) { screen.tap(QStringLiteral("guideButton")); }), 700, {}, true,
+            [] { SettingsStore::shared().remove(settingskeys::tutorialDone); } },
+    });
 }
