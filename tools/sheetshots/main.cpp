@@ -6,22 +6,14 @@
 // With --invite it renders instead the invitation prompt over the menu, with a second invitation
 // waiting; its texts follow the system's language (LC_ALL, LANG or LANGUAGE), named in the files.
 #include "match/GameCenterManager.h"
-#include "platform/SettingsStore.h"
 #include "platform/SystemTexts.h"
 #include "platform/gameservice/GameService.h"
-#include "services/language/AppLanguageManager.h"
-#include "shots/ShotFiles.h"
-#include "ui/Fonts.h"
+#include "tools/shots/ShotDriver.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
 
 namespace {
 
@@ -108,43 +100,53 @@ QByteArray screen(QSize size)
 )";
 }
 
-struct Scene
+// A stage of the sheet: what the service does before the sheet opens, and what its matchmaker does
+// once it searches.
+struct Stage
 {
     const char *name;
-    std::function<void(ScriptedService &)> before; // before the sheet opens
-    std::function<void(ScriptedMatchmaker *)> after; // once it searches
+    std::function<void(ScriptedService &)> before;
+    std::function<void(ScriptedMatchmaker *)> after;
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerApplicationFonts();
-    const bool folderGiven = argc > 1 && !QString::fromLocal8Bit(argv[1]).startsWith(QLatin1String("--"));
-    const QDir dir(folderGiven ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELLMOOR_SHOTS_DIR));
-    QDir().mkpath(dir.path());
-
-    // The menu and the language write the store; keep the player's own settings out of it.
-    QTemporaryDir storeDir;
-    SettingsStore::useFile(storeDir.filePath(QStringLiteral("shots.ini")));
+    shots::Driver driver(argc, argv,
+        { .usage = QStringLiteral("[OUTPUT_DIR] [--invite]"),
+            .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
+            .languages = { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh-Hans") },
+            .flags = { QStringLiteral("--invite") } });
     ScriptedService service;
     // The invitation prompt follows the process-wide service.
     GameService::setShared(&service);
-    AppLanguageManager languages;
     GameCenterManager manager(CellState::player1);
     manager.setGameService(&service);
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("gameCenterManager"), &manager);
-    engine.rootContext()->setContextProperty(QStringLiteral("appLanguageManager"), &languages);
+    driver.engine().rootContext()->setContextProperty(QStringLiteral("gameCenterManager"), &manager);
+
+    // The menu in a phone of the pass's size, drawn and settled; none when it cannot be made.
+    const auto openPhone = [&driver](const shots::Pass &pass) {
+        QQuickWindow *window = driver.show(screen(pass.size));
+        if (window)
+            shots::settle(1500);
+        return window;
+    };
+    if (driver.has(QStringLiteral("--invite"))) {
+        return driver.run({ { QStringLiteral("invite-system-%1-%size").arg(SystemTexts().language()),
+            [&](const shots::Pass &pass) {
+                QQuickWindow *window = openPhone(pass);
+                emit service.inviteReceived(QStringLiteral("first"), QStringLiteral("Annabelle-Marie"));
+                emit service.inviteReceived(QStringLiteral("second"), QStringLiteral("Bo"));
+                return window;
+            },
+            900, {}, false } });
+    }
 
     using Phase = Matchmaker::Phase;
     using Reason = Error::Reason;
     const QString bob = QStringLiteral("Bob");
-    const std::vector<Scene> scenes = {
+    const std::vector<Stage> stages = {
         { "signing-in", [](ScriptedService &s) { s.signedIn = false; }, {} },
         { "unreachable",
             [&](ScriptedService &s) {
@@ -163,58 +165,33 @@ int main(int argc, char *argv[])
         { "found", {}, [&](ScriptedMatchmaker *m) { m->moveTo(Phase::found, bob); } },
         { "unavailable", [](ScriptedService &s) { s.signedIn = true; }, {} },
     };
-
-    bool ok = true;
-    const QSize sizes[] = { { 390, 844 }, { 375, 667 } };
-    // The menu in a phone of `size`, drawn and settled; none when it cannot be made.
-    const auto openPhone = [&engine](QSize size) {
-        engine.loadData(screen(size));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
-        if (window)
-            shots::settle(1500);
-        return window;
-    };
-    if (app.arguments().contains(QStringLiteral("--invite"))) {
-        for (const QSize size : sizes) {
-            auto *window = openPhone(size);
-            if (!window)
-                return 1;
-            emit service.inviteReceived(QStringLiteral("first"), QStringLiteral("Annabelle-Marie"));
-            emit service.inviteReceived(QStringLiteral("second"), QStringLiteral("Bo"));
-            shots::settle(900);
-            ok &= shots::save(window->grabWindow(), dir,
-                QStringLiteral("invite-system-%1-%2x%3").arg(SystemTexts().language()).arg(size.width()).arg(size.height()));
-            window->close();
-        }
-        return ok ? 0 : 1;
-    }
-    for (const QString code : { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh-Hans") }) {
-        languages.setLanguage(code);
-        for (const QSize size : sizes) {
-            auto *window = openPhone(size);
-            if (!window)
-                return 1;
-            for (const Scene &scene : scenes) {
+    // The stages follow one another on one phone a pass.
+    QQuickWindow *phone = nullptr;
+    std::vector<shots::Scene> scenes;
+    for (const Stage &stage : stages) {
+        const bool first = &stage == &stages.front();
+        scenes.push_back({ QStringLiteral("sheet-%1-%language-%size").arg(QLatin1String(stage.name)),
+            [&, stage, first](const shots::Pass &pass) -> QQuickWindow * {
+                if (first)
+                    phone = openPhone(pass);
+                if (!phone)
+                    return nullptr;
                 service.signedIn = true;
                 manager.handleAuthentication(nullptr, std::nullopt); // forgets a failed sign-in
-                if (scene.before)
-                    scene.before(service);
-                manager.setGameService(QByteArray(scene.name) == "unavailable" ? nullptr : &service);
+                if (stage.before)
+                    stage.before(service);
+                manager.setGameService(QByteArray(stage.name) == "unavailable" ? nullptr : &service);
                 manager.setIsMatchmakingPresented(true);
                 shots::settle(100);
-                if (scene.after && service.last)
-                    scene.after(service.last);
-                shots::settle(900);
-                ok &= shots::save(window->grabWindow(), dir,
-                    QStringLiteral("sheet-%1-%2-%3x%4")
-                        .arg(QLatin1String(scene.name), code)
-                        .arg(size.width())
-                        .arg(size.height()));
+                if (stage.after && service.last)
+                    stage.after(service.last);
+                return phone;
+            },
+            900, {}, true,
+            [&] {
                 manager.setIsMatchmakingPresented(false);
                 shots::settle(50);
-            }
-            window->close();
-        }
+            } });
     }
-    return ok ? 0 : 1;
+    return driver.run(scenes);
 }
