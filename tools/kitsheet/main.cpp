@@ -1,54 +1,39 @@
 // kitsheet OUTPUT_DIR: writes animations.png and components.png.
-#include "ui/Fonts.h"
+#include "tools/shots/ShotDriver.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(VellmoorPlugin)
-
-namespace {
-
-bool render(const QString &page, const QString &file)
-{
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.setSource(QUrl(QStringLiteral("qrc:/kitsheet/") + page));
-    if (view.status() != QQuickView::Ready || !view.rootObject()) {
-        for (const auto &error : view.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
-        return false;
-    }
-    view.resize(int(view.rootObject()->width()), int(view.rootObject()->height()));
-    view.show();
-    // Animations load and pre-render on their own thread; give them time to settle.
-    QEventLoop wait;
-    QTimer::singleShot(2500, &wait, &QEventLoop::quit);
-    wait.exec();
-    const QImage image = view.grabWindow();
-    if (image.isNull() || !image.save(file))
-        return false;
-    std::printf("%s: %dx%d\n", qPrintable(file), image.width(), image.height());
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    registerApplicationFonts();
-    // The sheet shows Chinese in the display style.
-    prepareFontsFor(QStringLiteral("zh-Hans"));
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
-    QDir().mkpath(out.absolutePath());
-    bool ok = render(QStringLiteral("AnimationSheet.qml"), out.filePath(QStringLiteral("animations.png")));
-    ok = render(QStringLiteral("ComponentSheet.qml"), out.filePath(QStringLiteral("components.png"))) && ok;
-    return ok ? 0 : 1;
+    // The sheet shows Chinese in the display style; each page sizes its window itself.
+    shots::Driver driver(argc, argv,
+        { .usage = QStringLiteral("[OUTPUT_DIR]"),
+            .defaultDir = QStringLiteral("shots"),
+            .languages = { QStringLiteral("zh-Hans") },
+            .sizes = {} });
+    std::unique_ptr<QQuickView> view;
+    const auto page = [&](const QString &file) {
+        return [&, file](const shots::Pass &) -> QQuickWindow * {
+            view = std::make_unique<QQuickView>();
+            view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+            view->setSource(QUrl(QStringLiteral("qrc:/kitsheet/") + file));
+            if (view->status() != QQuickView::Ready || !view->rootObject()) {
+                for (const auto &error : view->errors())
+                    std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+                return nullptr;
+            }
+            view->resize(int(view->rootObject()->width()), int(view->rootObject()->height()));
+            view->show();
+            return view.get();
+        };
+    };
+    // Animations load and pre-render on their own thread; they are given time to settle.
+    return driver.run({
+        { "animations", page(QStringLiteral("AnimationSheet.qml")), 2500 },
+        { "components", page(QStringLiteral("ComponentSheet.qml")), 2500 },
+    });
 }
