@@ -276,7 +276,7 @@ void Scenes::measureFrames()
 int main(int argc, char *argv[])
 {
     shots::Driver driver(argc, argv,
-        { .usage = QStringLiteral("OUTPUT_DIR [--languages en,de,zh-Hans] [--frames] [--alerts]"),
+        { .usage = QStringLiteral("[OUTPUT_DIR] [--languages en,de,zh-Hans] [--frames] [--alerts]"),
             .defaultDir = QStringLiteral("shots/game"),
             .flags = { QStringLiteral("--frames"), QStringLiteral("--alerts") } });
     SettingsStore::shared().setBool(settingskeys::music, true);

@@ -40,16 +40,12 @@ const QByteArray popUp = R"(
     }
 )";
 
-// Pictures load asynchronously; they arrive in this time.
-constexpr int loading = 200;
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     shots::Driver driver(argc, argv,
-        { .usage = QStringLiteral("[OUTPUT_DIR]"),
-            .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
+        { .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
             .languages = { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh-Hans") },
             .sizes = { QSize(390, 844) } });
     QQuickWindow *shown = nullptr;
@@ -59,9 +55,9 @@ int main(int argc, char *argv[])
     // The close-ups frame what is shot just before them.
     const auto again = [&](const shots::Pass &) { return shown; };
     return driver.run({
-        { "badge", show({}), loading, {}, false },
+        { "badge", show({}), shots::loading, {}, false },
         { "badge-closeup", again, 0, QRectF(250, 50, 140, 90), false },
-        { "popup-%language", show(popUp), loading },
+        { "popup-%language", show(popUp), shots::loading },
         { "popup-%language-closeup", again, 0, QRectF(40, 220, 310, 280) },
     });
 }

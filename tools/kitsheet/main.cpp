@@ -11,8 +11,7 @@ int main(int argc, char *argv[])
 {
     // The sheet shows Chinese in the display style; each page sizes its window itself.
     shots::Driver driver(argc, argv,
-        { .usage = QStringLiteral("[OUTPUT_DIR]"),
-            .defaultDir = QStringLiteral("shots"),
+        { .defaultDir = QStringLiteral("shots"),
             .languages = { QStringLiteral("zh-Hans") },
             .sizes = {} });
     std::unique_ptr<QQuickView> view;

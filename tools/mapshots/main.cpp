@@ -13,22 +13,18 @@
 
 namespace {
 
+// The maps' night sky behind `content`, which finds the match state as `phone.matchState`.
 QByteArray screen(QSize size, const QByteArray &content)
 {
-    return "import QtQuick\nimport Vellmoor\nWindow {\n    id: phone\n"
-           "    readonly property var matchState: gameCenterManager\n"
-           "    readonly property var languages: appLanguageManager\n    width: "
-        + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height()) + R"(
-    visible: true
-    color: "black"
+    return shots::phone(size, R"(
+    readonly property var matchState: gameCenterManager
     Image {
         anchors.fill: parent
         source: Assets.image("mapsTabBackground")
         sourceSize: Qt.size(2 * width, 2 * height)
         fillMode: Image.PreserveAspectCrop
     }
-)" + content
-        + "\n}\n";
+)" + content);
 }
 
 QByteArray page(int bundle, const QByteArray &extra = {})
@@ -47,16 +43,12 @@ const QByteArray credits = R"(
     }
 )";
 
-// Every screen is given this long before what the scene does to it.
-constexpr int loading = 200;
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     shots::Driver driver(argc, argv,
-        { .usage = QStringLiteral("[OUTPUT_DIR]"),
-            .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
+        { .defaultDir = QStringLiteral(VELLMOOR_SHOTS_DIR),
             .languages = AppLanguageManager::availableLanguages() });
     SettingsStore &store = SettingsStore::shared();
     GameCenterManager manager(CellState::player1);
@@ -79,7 +71,7 @@ int main(int argc, char *argv[])
                     manager.setCurrentBundle(progress.bundle);
                     return driver.show(screen(pass.size, page(bundle)));
                 },
-                loading + 300, {}, false });
+                shots::loading + 300, {}, false });
         }
     }
     // The first display: the seal over the first map, then caught half way as it opens.
@@ -89,19 +81,19 @@ int main(int argc, char *argv[])
         store.remove(settingskeys::firstShowMap);
         return driver.show(screen(pass.size, page(1, "onScreen: false")));
     };
-    scenes.push_back({ "seal-closed-%size", sealed, loading + 200, {}, false });
+    scenes.push_back({ "seal-closed-%size", sealed, shots::loading + 200, {}, false });
     scenes.push_back({ "seal-half-open-%size",
         [&](const shots::Pass &pass) {
             QQuickWindow *window = sealed(pass);
-            shots::settle(loading);
+            shots::settle(shots::loading);
             for (auto *item : window ? window->findChildren<QQuickItem *>(QStringLiteral("seal")) : QList<QQuickItem *> {})
                 item->setProperty("progress", 0.5);
             return window;
         },
         200, {}, false });
     const auto showCredits = [&](const shots::Pass &pass) { return driver.show(screen(pass.size, credits)); };
-    scenes.push_back({ "credits-%language-top-%size", showCredits, loading + 300 });
+    scenes.push_back({ "credits-%language-top-%size", showCredits, shots::loading + 300 });
     // After its drift: one second's wait, then a share of six seconds.
-    scenes.push_back({ "credits-%language-drifted-%size", showCredits, loading + 4200 });
+    scenes.push_back({ "credits-%language-drifted-%size", showCredits, shots::loading + 4200 });
     return driver.run(scenes);
 }

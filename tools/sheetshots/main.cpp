@@ -78,14 +78,11 @@ private:
     }
 };
 
+// The menu with the matchmaker sheet and the invitation prompt over it.
 QByteArray screen(QSize size)
 {
-    return "import QtQuick\nimport Vellmoor\nWindow {\n    id: phone\n"
-           "    readonly property var matchState: gameCenterManager\n"
-           "    readonly property var languages: appLanguageManager\n    width: "
-        + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height()) + R"(
-    visible: true
-    color: "black"
+    return shots::phone(size, R"(
+    readonly property var matchState: gameCenterManager
     MenuView {
         anchors.fill: parent
         gameCenterManager: phone.matchState
@@ -96,8 +93,7 @@ QByteArray screen(QSize size)
         gameCenterManager: phone.matchState
     }
     InvitePrompt {}
-}
-)";
+)");
 }
 
 // A stage of the sheet: what the service does before the sheet opens, and what its matchmaker does

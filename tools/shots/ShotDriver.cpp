@@ -60,6 +60,14 @@ void settle(int milliseconds)
     wait.exec();
 }
 
+QByteArray phone(QSize size, const QByteArray &content)
+{
+    return "import QtQuick\nimport Vellmoor\nWindow {\n    id: phone\n"
+           "    readonly property var languages: appLanguageManager\n    width: "
+        + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height())
+        + "\n    visible: true\n    color: \"black\"\n" + content + "\n}\n";
+}
+
 Driver::Driver(int &argc, char **argv, ToolSpec spec)
     : m_spec(std::move(spec))
     , m_app(prepareEnvironment(argc), argv)

@@ -29,6 +29,13 @@ namespace shots {
 // let go is deleted.
 void settle(int milliseconds);
 
+// The real time a screen that `Driver::show` brought gets to load its pictures.
+inline constexpr int loading = 200;
+
+// A phone of `size` as a QML window: black behind `content`, which finds the language as
+// `phone.languages`.
+QByteArray phone(QSize size, const QByteArray &content);
+
 // One language at one phone size. `size` is invalid for a tool whose pages size themselves.
 struct Pass
 {
@@ -55,7 +62,7 @@ struct Scene
 
 struct ToolSpec
 {
-    QString usage; // the options after the tool's name
+    QString usage = QStringLiteral("[OUTPUT_DIR]"); // the options after the tool's name
     QString defaultDir; // where the pictures go when no folder is given
     QStringList languages = { QStringLiteral("en") }; // unless --languages names others
     QList<QSize> sizes = { QSize(390, 844), QSize(375, 667) }; // none: the pages size themselves
