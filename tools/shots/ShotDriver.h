@@ -77,7 +77,6 @@ public:
     ~Driver();
 
     bool has(const QString &flag) const { return m_given.contains(flag); }
-    QDir outputDir() const { return m_dir; }
     // The language every screen is drawn in; the pass sets it before its scenes.
     AppLanguageManager &language() { return *m_language; }
     // An engine for screens written as QML, whose root context offers `appLanguageManager`.
