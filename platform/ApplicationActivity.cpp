@@ -54,7 +54,11 @@ void ApplicationActivity::followWindow(QWindow *window)
         // A window tells of its exposure only through events.
         window->installEventFilter(this);
     }
+    // The first reading of a window is where we start from, not a change: a window not shown yet
+    // has not been put away, and nothing was started that its showing would have to cancel.
+    m_quiet = true;
     readWindow();
+    m_quiet = false;
 }
 
 void ApplicationActivity::readWindow()
@@ -94,6 +98,8 @@ void ApplicationActivity::update()
         return;
     m_inBackground = inBackground;
     emit inBackgroundChanged();
+    if (m_quiet)
+        return;
     if (inBackground)
         emit enteredBackground();
     else

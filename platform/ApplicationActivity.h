@@ -66,4 +66,6 @@ private:
     QPointer<QWindow> m_followed;
     QList<QMetaObject::Connection> m_windowWatches;
     bool m_inBackground = false;
+    // Set while the first reading of a newly followed window is taken.
+    bool m_quiet = false;
 };

@@ -68,31 +68,48 @@ private slots:
 
     // A real window (here on the offscreen platform): hiding and minimising it are seen without
     // anyone reporting them, and once the window is gone the application's state alone decides.
+    // Following a window not shown yet is where the application starts, not a trip to the
+    // background: its first showing is the only word at start-up.
+    void followsTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("shownBeforeFollowing");
+        QTest::newRow("followed, then shown") << false;
+        // As the application does: its window is made visible as it loads, and exposed later.
+        QTest::newRow("shown, then followed at once") << true;
+    }
+
     void followsTheMainWindow()
     {
+        QFETCH(bool, shownBeforeFollowing);
         ApplicationActivity activity;
         activity.setApplicationState(Qt::ApplicationActive);
-        auto window = std::make_unique<QWindow>();
-        window->resize(200, 300);
-        activity.followWindow(window.get());
-        QVERIFY(activity.isInBackground()); // not shown yet
         QSignalSpy away(&activity, &ApplicationActivity::enteredBackground);
         QSignalSpy back(&activity, &ApplicationActivity::enteredForeground);
+        auto window = std::make_unique<QWindow>();
+        window->resize(200, 300);
+        if (shownBeforeFollowing)
+            window->show();
+        activity.followWindow(window.get());
+        QCOMPARE(away.count(), 0);
+        QCOMPARE(back.count(), 0);
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_COMPARE(back.count(), 1);
+        QTRY_VERIFY(!activity.isInBackground());
         QCOMPARE(away.count(), 0);
+        // The showing itself may be told as a return, once; nothing was started that it cancels.
+        const qsizetype firstBack = back.count();
+        QVERIFY(firstBack <= 1);
 
         window->showMinimized();
         QCOMPARE(away.count(), 1);
         window->showNormal();
-        QTRY_COMPARE(back.count(), 2);
+        QTRY_COMPARE(back.count(), firstBack + 1);
 
         window->hide();
         QCOMPARE(away.count(), 2);
         window->show();
-        QTRY_COMPARE(back.count(), 3);
+        QTRY_COMPARE(back.count(), firstBack + 2);
 
         window.reset();
         QVERIFY(!activity.isInBackground());
