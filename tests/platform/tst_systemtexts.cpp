@@ -67,11 +67,15 @@ private slots:
         QCOMPARE(SystemTexts::text(QStringLiteral("No such wording"), language), QStringLiteral("No such wording"));
     }
 
-    // Every wording has all six languages, each its own: a missing or copied entry shows.
+    // Every wording of the table has all six languages, each its own: a missing or copied entry
+    // shows, also for a wording added later.
     void everyWordingIsTranslated()
     {
-        const QStringList wordings { "Player disconnected", "The other player disconnected from the match!", "OK",
-            "%1 invites you to play", "%1 more waiting", "Accept", "Decline" };
+        const QStringList wordings = SystemTexts::wordings();
+        // The wordings the alerts and the invitation prompt show are in the table.
+        for (const char *shown : { "Player disconnected", "The other player disconnected from the match!", "OK",
+                 "%1 invites you to play", "%1 more waiting", "Accept", "Decline" })
+            QVERIFY2(wordings.contains(QLatin1String(shown)), shown);
         for (const QString &wording : wordings) {
             for (const char *language : { "tr", "de", "fr", "es", "zh-Hans" }) {
                 const QString text = SystemTexts::text(wording, QLatin1String(language));
