@@ -408,8 +408,8 @@ void GameController::handleTurnTimeout(int remainingTime)
     } else if (m_gameType == GameType::multiplayer) {
         m_manager->setRemainingTime(GameCenterManager::turnSeconds);
         passOnlineTurnFlags();
-        send(moveMessage(
-                 std::nullopt, m_manager->isPaused(), m_manager->currentPlayer(), m_manager->priority()),
+        send(passMessage(m_manager->isPaused(), m_manager->currentPlayer(), m_manager->currentlyPlaying(),
+                 m_manager->priority()),
             QStringLiteral("Failed to send move:  "));
     }
 }

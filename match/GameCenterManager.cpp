@@ -437,8 +437,10 @@ void GameCenterManager::handleReceivedMessage(const GameMessage &message)
         handleGameState(message);
         return;
     }
-    if (!message.move)
-        return; // a pass: the receiver's own turn timer passes the turn
+    if (!message.move) {
+        followPass(message.gameState);
+        return;
+    }
     applyRemoteMove(*message.move);
     if (message.gameState && message.gameState->isGameOver.value_or(false))
         scheduleGameOver();
@@ -459,7 +461,7 @@ void GameCenterManager::handleGameState(const GameMessage &message)
         // heard, felt or animated, and no turn time starts for a turn that never comes.
         const CellState local = m_currentPlayer;
         setCurrentPlayer(opponentOf(local));
-        passTurnFlags();
+        setLocalTurn(true);
         if (m_board)
             playRemoteMove(*m_board, *message.move, m_currentPlayer);
         setCurrentPlayer(opponentOf(m_currentPlayer));
@@ -496,10 +498,29 @@ void GameCenterManager::assignSides(qint64 opponentPriority)
     setCurrentlyPlaying(localFirst);
 }
 
-void GameCenterManager::passTurnFlags()
+void GameCenterManager::setLocalTurn(bool local)
 {
-    setOtherPlayerPlaying(!m_otherPlayerPlaying);
-    setCurrentlyPlaying(!m_currentlyPlaying);
+    setOtherPlayerPlaying(!local);
+    setCurrentlyPlaying(local);
+}
+
+// Each side passes the turn on its own clock, and the two clocks end up to a second apart. A pass
+// says whose turn its sender now believes it is; following it keeps the two sides agreed, and a
+// fresh turn time keeps our clock from passing the same turn a second time.
+void GameCenterManager::followPass(const std::optional<GameState> &state)
+{
+    if (!state || !state->currentlyPlaying || m_currentPlayer == CellState::initial || m_isGameOver)
+        return;
+    const bool local = !*state->currentlyPlaying;
+    if (local == m_currentlyPlaying && local != m_otherPlayerPlaying)
+        return;
+    // The peer gave up a turn that began here only moments ago: it passed before our last move
+    // reached it, and that move has already handed the turn back to it. Our own clock passes the
+    // turn if the peer really lets it run out.
+    if (local && m_remainingTime > turnSeconds / 2)
+        return;
+    setLocalTurn(local);
+    setRemainingTime(turnSeconds);
 }
 
 void GameCenterManager::scheduleGameOver()
@@ -522,7 +543,9 @@ void GameCenterManager::applyRemoteMove(const CodableMove &move)
     }
     // The opponent's colour is current for the length of the move only; nothing runs in between.
     setCurrentPlayer(opponentOf(m_currentPlayer));
-    passTurnFlags();
+    // The peer has moved, so the turn is ours, whatever our clock did while the move travelled (it
+    // may have passed the turn to us already).
+    setLocalTurn(true);
     if (m_board) {
         // Checked once more as it is played: the flag changes above have run their listeners.
         const auto converted = playRemoteMove(*m_board, move, m_currentPlayer).value_or(std::vector<Cell> {});

@@ -230,7 +230,9 @@ private:
     void handleGameState(const GameMessage &message);
     void assignSides(qint64 opponentPriority);
     void openMatch();
-    void passTurnFlags();
+    // Whether it is the local side's turn, in both turn flags.
+    void setLocalTurn(bool local);
+    void followPass(const std::optional<GameState> &state);
     void scheduleGameOver();
     std::optional<QString> remoteMoveProblem(const CodableMove &move) const;
 

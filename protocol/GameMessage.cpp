@@ -20,6 +20,11 @@ GameMessage moveMessage(
     return { MessageType::move, move, state(isPaused, false, sender, false, priority, false) };
 }
 
+GameMessage passMessage(bool isPaused, CellState sender, bool currentlyPlaying, std::int64_t priority)
+{
+    return { MessageType::move, std::nullopt, state(isPaused, false, sender, currentlyPlaying, priority, false) };
+}
+
 GameMessage gameOverMessage(
     const CodableMove &lastMove, CellState sender, bool currentlyPlaying, std::int64_t priority)
 {

@@ -48,9 +48,12 @@ struct GameMessage
 
 // Sent once by each side when it adopts a match; the higher priority plays first.
 GameMessage openingMessage(bool isPaused, bool isGameOver, std::int64_t priority);
-// A local move that leaves the game running, or, without a move, a pass when the turn time ran out.
+// A local move that leaves the game running (the sender's turn is over, so its flag reads false).
 GameMessage moveMessage(
     std::optional<CodableMove> move, bool isPaused, CellState sender, std::int64_t priority);
+// The turn time ran out on the sender's clock: no move, and whether the sender now believes it is
+// its own turn, so that a peer whose clock ends at another moment can follow.
+GameMessage passMessage(bool isPaused, CellState sender, bool currentlyPlaying, std::int64_t priority);
 // The move that ended the game.
 GameMessage gameOverMessage(
     const CodableMove &lastMove, CellState sender, bool currentlyPlaying, std::int64_t priority);

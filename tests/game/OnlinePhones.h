@@ -74,6 +74,17 @@ struct Phones
         QVERIFY(blue.manager.otherPlayerPlaying());
     }
 
+    // Both believe it is their own turn: both could move, and the boards would part.
+    bool bothToMove() const { return red.manager.currentlyPlaying() && blue.manager.currentlyPlaying(); }
+
+    // Exactly one side is to move, as both see it.
+    bool agreeOnTheTurn() const
+    {
+        return red.manager.currentlyPlaying() != blue.manager.currentlyPlaying()
+            && red.manager.otherPlayerPlaying() == !red.manager.currentlyPlaying()
+            && blue.manager.otherPlayerPlaying() == !blue.manager.currentlyPlaying();
+    }
+
     // Lets `seconds` pass.
     void run(double seconds)
     {

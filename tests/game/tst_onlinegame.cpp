@@ -9,6 +9,30 @@
 
 using namespace gameservice;
 
+namespace {
+
+// A move of `side` that converts nothing: a jump to a cell with no opposing neighbour. The side
+// that only ever lets its time run out then keeps its pieces however many turns go by.
+std::optional<Move> quietJump(const Board &board, CellState side)
+{
+    for (const Move &move : board.allMoves(side)) {
+        const Cell to = move.destination;
+        if (std::max(std::abs(to.row - move.source.row), std::abs(to.col - move.source.col)) != 2)
+            continue;
+        bool besideOpponent = false;
+        for (std::int64_t row = to.row - 1; row <= to.row + 1; ++row)
+            for (std::int64_t col = to.col - 1; col <= to.col + 1; ++col)
+                if (row >= 0 && col >= 0 && row < board.rows() && col < board.cols()
+                    && board.cellAt(row, col) == opponentOf(side))
+                    besideOpponent = true;
+        if (!besideOpponent)
+            return move;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 class OnlineGameTest : public QObject
 {
     Q_OBJECT
@@ -98,7 +122,7 @@ private slots:
         QCOMPARE(redScreen.item("timeBar")->property("fill").toInt(), 1);
         QCOMPARE(blueScreen.item("timeBar")->property("fill").toInt(), 1);
 
-        // Both clocks run out; each side passes on its own and ignores the other's pass.
+        // Both clocks run out; each side passes on its own, and the other's pass agrees with it.
         QVERIFY(phones.until([&] { return phones.red.manager.remainingTime() == 1; }, 15));
         QVERIFY(phones.red.manager.currentlyPlaying());
         QVERIFY(phones.until(
@@ -134,6 +158,57 @@ private slots:
             QPoint(redScreen.window->width() / 2, redScreen.window->height() - 30));
         QVERIFY(!redScreen.game->showPauseMenu());
         QVERIFY(!phones.red.manager.isPaused());
+    }
+
+    // Over the internet each side's clock ends a turn at its own moment, up to a second apart, and
+    // every message is late. Cycles of a move, the opponent letting its time run out and a quick
+    // move the moment the mover's own screen shows its turn: both sides stay agreed on whose turn
+    // it is, and their boards stay the same.
+    void turnsStayInStepOverASlowLink_data()
+    {
+        QTest::addColumn<double>("blueTicksLater");
+        for (const double later : { 0.0, 0.02, 0.07, 0.15, 0.31, 0.5, 0.77, 0.9, 0.96 })
+            QTest::addRow("blue's clock ticks %.2f s after red's", later) << later;
+    }
+
+    void turnsStayInStepOverASlowLink()
+    {
+        QFETCH(double, blueTicksLater);
+        Phones phones;
+        phones.startGame();
+        if (QTest::currentTestFailed())
+            return;
+        for (AppDevice *phone : { &phones.red, &phones.blue })
+            phones.hub.setDelay(&phone->service, 0.08);
+        // The screens start their clocks as they appear; here at chosen moments of the second.
+        phones.red.manager.startTurnTimer(GameType::multiplayer);
+        phones.clock->advance(blueTicksLater);
+        phones.blue.manager.startTurnTimer(GameType::multiplayer);
+        phones.settle();
+        QVERIFY(phones.agreeOnTheTurn());
+
+        for (int cycle = 0; cycle < 24; ++cycle) {
+            AppDevice &mover = phones.red.manager.currentlyPlaying() ? phones.red : phones.blue;
+            AppDevice &waiting = &mover == &phones.red ? phones.blue : phones.red;
+            ScreenTaps moverScreen = mover.screen();
+            const auto move = quietJump(*moverScreen.board(), mover.manager.currentPlayer());
+            QVERIFY(move);
+            moverScreen.play(*move);
+            QVERIFY2(!mover.manager.currentlyPlaying(), "the taps made no move");
+
+            // The move arrives; the clocks settle.
+            QVERIFY(phones.until([&] { return waiting.manager.currentlyPlaying(); }, 1));
+            phones.run(0.5);
+            QVERIFY2(phones.agreeOnTheTurn(), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
+            QCOMPARE(phones.red.screen().board()->state().position(), phones.blue.screen().board()->state().position());
+
+            // The waiting side lets its time run out; the mover's screen then shows its turn.
+            QVERIFY2(phones.until([&] { return mover.manager.currentlyPlaying() || phones.bothToMove(); }, 20),
+                qPrintable(QStringLiteral("cycle %1: the turn never came back").arg(cycle)));
+        }
+        phones.run(0.5);
+        QVERIFY(phones.agreeOnTheTurn());
+        QVERIFY(!phones.redScreen.game->showWinMenu());
     }
 
     void aLostOpponentShowsTheAlert_data()

@@ -1,13 +1,16 @@
 // The application's real window on a virtual X server, put away and brought back the ways a
 // desktop does it: minimised, hidden, or unmapped behind the application's back (as a desktop does
 // when it switches workspaces). A level game pauses and opens its pause card, and stays paused
-// when the window returns until the player closes the card. An online game does the same, and
-// after 3 s away the peer is told, whose screen shows the disconnect alert; back within 3 s, the
-// peer hears nothing. Only the window system moves the window; the clock is the fake one.
+// when the window returns until the player closes the card. An online game opens its card but
+// runs on, as the peer's does; after 3 s away the peer is told, whose screen shows the disconnect
+// alert; back within 3 s, the peer hears nothing. Only the window system moves the window; the
+// clock is the fake one.
 #include "OnlinePhones.h"
 
 #include <QGuiApplication>
 #include <QWindow>
+
+#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -133,6 +136,55 @@ private slots:
         QVERIFY(!phone.manager.isPaused());
         phones.run(1.0);
         QCOMPARE(phone.manager.remainingTime(), remaining - 1);
+    }
+
+    // A second away online: the card opens, the clock runs on, and once the card is closed the two
+    // sides go on passing turns in step, never both believing it is their own turn.
+    void onlineClocksRunOnAfterAShortAbsence_data() { ways(); }
+    void onlineClocksRunOnAfterAShortAbsence()
+    {
+        QFETCH(Way, way);
+        Phones phones;
+        phones.startGame();
+        if (QTest::currentTestFailed())
+            return;
+        AppDevice &red = phones.red;
+        AppDevice &blue = phones.blue;
+
+        const int before = red.manager.remainingTime();
+        putAway(red.window, way);
+        QVERIFY(windowSystemSettles([&] { return red.activity.isInBackground(); }));
+        QVERIFY(phones.redScreen.game->showPauseMenu());
+        QVERIFY(!red.manager.isPaused());
+        phones.run(1.0);
+        bringBack(red.window, way);
+        QVERIFY(windowSystemSettles([&] { return !red.activity.isInBackground(); }));
+        QVERIFY(QTest::qWaitForWindowExposed(red.window));
+        QCOMPARE(red.manager.remainingTime(), before - 1);
+        phones.frames.step(600);
+        QTest::mouseClick(red.window, Qt::LeftButton, {}, QPoint(red.window->width() / 2, red.window->height() - 30));
+        QVERIFY(!phones.redScreen.game->showPauseMenu());
+
+        // Forty seconds of turns running out, watched every hundredth of a second.
+        int redTicks = 0, blueTicks = 0;
+        QObject::connect(&red.manager, &GameCenterManager::remainingTimeChanged, &red.manager, [&] { ++redTicks; });
+        QObject::connect(&blue.manager, &GameCenterManager::remainingTimeChanged, &blue.manager, [&] { ++blueTicks; });
+        bool bothToMove = false;
+        int redTurns = 0;
+        bool redWasPlaying = red.manager.currentlyPlaying();
+        phones.until(
+            [&] {
+                bothToMove = bothToMove || phones.bothToMove();
+                if (red.manager.currentlyPlaying() != std::exchange(redWasPlaying, red.manager.currentlyPlaying()))
+                    ++redTurns;
+                return false;
+            },
+            40);
+        QVERIFY(!bothToMove);
+        QVERIFY(redTicks >= 35 && blueTicks >= 35);
+        QVERIFY(redTurns >= 2);
+        QVERIFY(phones.agreeOnTheTurn());
+        QVERIFY(!blue.manager.connectionLost());
     }
 
     void onlinePeerHearsAfterThreeSecondsAway_data() { ways(); }

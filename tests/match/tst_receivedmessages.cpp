@@ -29,6 +29,8 @@ struct Case
     bool sidesAssigned;
     GameMessage message;
     Outcome outcome;
+    // The local clock ran out on the opponent's turn just before: the local side is to move.
+    bool localTurnTaken = false;
 };
 
 GameState stateWith(qint64 priority, std::optional<bool> paused = std::nullopt,
@@ -63,11 +65,16 @@ private slots:
                    { false, P2, false, true, 7, false, false, false, 9999, false } };
         QTest::newRow("move") << Case { true, moveMessage(opponentClone, false, P1, 800),
             { false, P2, true, false, 15, false, false, false, 0, true } };
+        // The local clock passed the opponent's turn already while its move travelled.
+        QTest::newRow("move after the local clock passed the turn")
+            << Case { true, moveMessage(opponentClone, false, P1, 800),
+                   { false, P2, true, false, 15, false, false, false, 0, true }, true };
         QTest::newRow("move that ends the game")
             << Case { true, GameMessage { MessageType::move, opponentClone, stateWith(800, false, true) },
                    { false, P2, true, false, 15, false, true, false, 0, true } };
-        QTest::newRow("pass") << Case { true, moveMessage(std::nullopt, true, P1, 800),
-            { false, P2, false, true, 7, false, false, false, 0, false } };
+        QTest::newRow("pass that does not say whose turn it is")
+            << Case { true, GameMessage { MessageType::move, std::nullopt, stateWith(800, true) },
+                   { false, P2, false, true, 7, false, false, false, 0, false } };
         QTest::newRow("move type without anything")
             << Case { true, GameMessage { MessageType::move, std::nullopt, std::nullopt },
                    { false, P2, false, true, 7, false, false, false, 0, false } };
@@ -97,6 +104,10 @@ private slots:
         QFETCH(Case, input);
         ScopedFakeScheduler clock;
         OnlineGame game(input.sidesAssigned);
+        if (input.localTurnTaken) {
+            game.manager.setOtherPlayerPlaying(false);
+            game.manager.setCurrentlyPlaying(true);
+        }
 
         game.receive(input.message);
         QCoreApplication::processEvents(); // the disconnect flag follows on the next turn of the queue
@@ -116,6 +127,62 @@ private slots:
         clock->advance(0.01);
         QCOMPARE(game.manager.isGameOver(), expected.gameOverAfterOneSecond);
         QVERIFY(game.match->sent.isEmpty());
+    }
+
+    // Each side passes on its own clock, up to a second apart, so a pass says whose turn its sender
+    // now believes it is, and the receiver follows. A pass that would hand the turn back just after
+    // the receiver's own move crossed that move on the way and is not followed.
+    void aPassIsFollowedUnlessItCrossedOurMove_data()
+    {
+        QTest::addColumn<bool>("localTurn");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<bool>("senderPlays");
+        QTest::addColumn<bool>("expectedLocalTurn");
+        QTest::addColumn<int>("expectedRemaining");
+        QTest::newRow("the opponent ran out its turn first") << false << 1 << false << true << 15;
+        QTest::newRow("our clock took the turn first") << true << 14 << false << true << 14;
+        QTest::newRow("the opponent's clock ran out on our turn first") << true << 1 << true << false << 15;
+        QTest::newRow("our clock passed our turn first") << false << 14 << true << false << 14;
+        QTest::newRow("sent before our move reached the opponent") << false << 15 << false << false << 15;
+        QTest::newRow("half the opponent's turn gone") << false << 7 << false << true << 15;
+    }
+
+    void aPassIsFollowedUnlessItCrossedOurMove()
+    {
+        QFETCH(bool, localTurn);
+        QFETCH(int, remaining);
+        QFETCH(bool, senderPlays);
+        QFETCH(bool, expectedLocalTurn);
+        QFETCH(int, expectedRemaining);
+        ScopedFakeScheduler clock;
+        OnlineGame game;
+        game.manager.setOtherPlayerPlaying(!localTurn);
+        game.manager.setCurrentlyPlaying(localTurn);
+        game.manager.setRemainingTime(remaining);
+        const Position before = game.board->state().position();
+
+        game.receive(passMessage(false, CellState::player1, senderPlays, 800));
+        QCOMPARE(game.manager.currentlyPlaying(), expectedLocalTurn);
+        QCOMPARE(game.manager.otherPlayerPlaying(), !expectedLocalTurn);
+        QCOMPARE(game.manager.remainingTime(), expectedRemaining);
+        QCOMPARE(game.manager.currentPlayer(), CellState::player2);
+        QCOMPARE(game.board->state().position(), before);
+        QVERIFY(game.match->sent.isEmpty());
+    }
+
+    // Before the priorities have placed the sides, and after the end, a pass has nothing to turn.
+    void aPassOutsideARunningGameChangesNothing()
+    {
+        ScopedFakeScheduler clock;
+        for (const bool sidesAssigned : { false, true }) {
+            OnlineGame game(sidesAssigned);
+            game.manager.setRemainingTime(1);
+            if (sidesAssigned)
+                game.manager.setIsGameOver(true);
+            const Snapshot before = game.snapshot();
+            game.receive(passMessage(false, CellState::player1, false, 800));
+            QVERIFY(game.snapshot() == before);
+        }
     }
 
     void conversionsOfAnOpponentMoveAreQueuedForAnimation_data()

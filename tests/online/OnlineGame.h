@@ -237,7 +237,7 @@ inline void playLocalMove(Device &mover, Device &peer, const Wait &wait, bool &g
 }
 
 // Both turn timers run out together: each device passes the turn on its own and sends a pass,
-// which the other side handles without changing anything.
+// which agrees with what the other side did, so it changes nothing there.
 inline void bothTimersRunOut(Device &a, Device &b, const Wait &wait)
 {
     const int handledBefore[] = { a.handled.messages, b.handled.messages };
@@ -247,8 +247,8 @@ inline void bothTimersRunOut(Device &a, Device &b, const Wait &wait)
         manager.setRemainingTime(15);
         manager.setOtherPlayerPlaying(!manager.otherPlayerPlaying());
         manager.setCurrentlyPlaying(!manager.currentlyPlaying());
-        QVERIFY(manager.sendMessage(
-            moveMessage(std::nullopt, manager.isPaused(), manager.currentPlayer(), manager.priority()),
+        QVERIFY(manager.sendMessage(passMessage(manager.isPaused(), manager.currentPlayer(),
+                                        manager.currentlyPlaying(), manager.priority()),
             QStringLiteral("Failed to send move:  ")));
         manager.setRemainingTime(9); // the clock runs on while the pass travels
     }

@@ -19,8 +19,10 @@ struct InProcessHub::Link final : server::Peer
 
     void sendText(const std::string &text) override
     {
-        if (service)
-            service->fromHub(text);
+        hub->afterDelay(service, [service = service, text] {
+            if (service)
+                service->fromHub(text);
+        });
     }
     std::size_t pendingBytes() const override { return 0; }
     void ping() override
@@ -74,11 +76,29 @@ void InProcessHub::open(InProcessGameService *service)
 
 void InProcessHub::fromClient(InProcessGameService *service, std::string text)
 {
-    m_mailbox.post([this, service, text = std::move(text)] {
-        const auto it = m_links.find(service);
-        if (it != m_links.end())
-            m_router.receiveText(it->second->id, text, now());
+    afterDelay(service, [this, service, text = std::move(text)] {
+        m_mailbox.post([this, service, text] {
+            const auto it = m_links.find(service);
+            if (it != m_links.end())
+                m_router.receiveText(it->second->id, text, now());
+        });
     });
+}
+
+void InProcessHub::setDelay(InProcessGameService *service, double seconds)
+{
+    m_delays[service] = seconds;
+}
+
+void InProcessHub::afterDelay(const InProcessGameService *service, std::function<void()> job)
+{
+    const auto it = m_delays.find(service);
+    if (it == m_delays.end() || it->second <= 0) {
+        job();
+        return;
+    }
+    // Every message of a link waits the same time, so they arrive in the order they left.
+    Scheduler::shared().after(it->second, this, std::move(job));
 }
 
 void InProcessHub::close(InProcessGameService *service)

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     const server::Router &router() const { return m_router; }
     // Cuts a service off as a lost network would; it reconnects later like a real client.
     void cut(InProcessGameService *service);
+    // Holds everything between `service` and the hub for `seconds` each way, as a distant network
+    // would; order is kept. Applies to what is sent from now on.
+    void setDelay(InProcessGameService *service, double seconds);
 
 private:
     friend class InProcessGameService;
@@ -40,10 +44,13 @@ private:
     void close(InProcessGameService *service);
     void retire(Link *link);
     double now() const;
+    // Runs `job` after the delay of `service`'s link, or at once when it has none.
+    void afterDelay(const InProcessGameService *service, std::function<void()> job);
 
     server::Router m_router;
     std::map<InProcessGameService *, std::unique_ptr<Link>> m_links;
     std::vector<std::unique_ptr<Link>> m_retired;
+    std::map<const InProcessGameService *, double> m_delays;
     Mailbox m_mailbox { this };
 };
 
