@@ -145,6 +145,7 @@ void GameController::setShowPauseMenu(bool value)
     m_showPauseMenu = value;
     emit showPauseMenuChanged();
     updateBoardInPlay();
+    settlePauseFlag();
 }
 
 void GameController::setShowWinMenu(bool value)
@@ -154,6 +155,7 @@ void GameController::setShowWinMenu(bool value)
     m_showWinMenu = value;
     emit showWinMenuChanged();
     updateBoardInPlay();
+    settlePauseFlag();
 }
 
 void GameController::setShowAlert(bool value)
@@ -169,6 +171,17 @@ void GameController::setGameOver(bool value)
 {
     m_gameOver = value;
     updateBoardInPlay();
+    settlePauseFlag();
+}
+
+void GameController::settlePauseFlag()
+{
+    // A game on this device stands still exactly while it is over or one of its cards is up,
+    // whatever order the player, the window and the game's end came in. Online the peer's clock
+    // runs on, so ours does too. A screen that has been left no longer speaks for the match state.
+    if (!m_manager || !m_appeared || isOnline())
+        return;
+    m_manager->setIsPaused(m_gameOver || m_showPauseMenu || m_showWinMenu);
 }
 
 void GameController::updateBoardInPlay()
@@ -482,18 +495,19 @@ void GameController::acknowledgeDisconnect()
 
 void GameController::pauseForBackground()
 {
-    if (m_manager)
-        m_manager->setIsPaused(true);
+    // Only a running game is interrupted: once it is over, or while a card or the alert is up,
+    // there is nothing to stop and the card on screen stays the one the player sees on return.
+    if (!m_manager || !m_appeared || m_gameOver || m_showPauseMenu || m_showWinMenu || m_showAlert)
+        return;
+    // Online the card opens as the pause button opens it: the game runs on, as the peer's does.
     setShowPauseMenu(true);
 }
 
 void GameController::togglePause()
 {
-    if (!m_manager)
+    // The button is there only while the game runs; a finished game has nothing to pause.
+    if (!m_manager || m_gameOver || m_showWinMenu)
         return;
-    // Online the game runs on while the card shows; the peer's clock would not stop anyway.
-    if (!isOnline())
-        m_manager->setIsPaused(!m_manager->isPaused());
     setShowPauseMenu(!m_showPauseMenu);
 }
 
@@ -502,8 +516,6 @@ void GameController::closePauseCard()
     if (!m_showPauseMenu)
         return;
     setShowPauseMenu(false);
-    if (!isOnline() && m_manager)
-        m_manager->setIsPaused(!m_manager->isPaused());
 }
 
 void GameController::startResultDimming()
@@ -538,7 +550,6 @@ void GameController::restartGame()
     if (!m_manager)
         return;
     m_manager->clearPendingConversions();
-    m_manager->setIsPaused(!m_manager->isPaused());
     m_manager->setCurrentPlayer(CellState::player1);
     m_manager->setRemainingTime(GameCenterManager::turnSeconds);
 }

@@ -156,7 +156,7 @@ public:
     Q_INVOKABLE void acknowledgeDisconnect();
 
     // Puts the board back to its start with player one to move (the replay buttons). A computer
-    // move still waiting from the game before is dropped.
+    // move still waiting from the game before is dropped. The game runs again once no card is up.
     void restartGame();
 
     // QQmlParserStatus
@@ -193,6 +193,8 @@ private:
     // Both the match state's flags and the screen's own: the game is over until a replay.
     void endGame();
     void setGameOver(bool value);
+    // The pause flag of a game on this device follows the game's end and its cards.
+    void settlePauseFlag();
     void updateBoardInPlay();
     void followRemainingTime();
 

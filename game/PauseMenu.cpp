@@ -87,9 +87,8 @@ void PauseMenu::replayGame()
 
 void PauseMenu::resumeGame()
 {
+    // Closing the card resumes the game (the screen keeps the pause flag with its cards).
     closeCard();
-    if (GameCenterManager *manager = m_game->gameCenterManager())
-        manager->setIsPaused(!manager->isPaused());
 }
 
 void PauseMenu::backToMap()
