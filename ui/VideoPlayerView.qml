@@ -3,7 +3,7 @@ import QtMultimedia
 import Vellmoor
 
 // The story video, filling the view (cropped to keep its proportions), played once without
-// controls. `videoEnd` is emitted once when it ends; a missing video plays nothing and never ends.
+// controls. `videoEnd` is emitted once when it ends, or when it cannot play (`StoryVideo` decides).
 // Made before it is shown, with `playing` off, it loads and holds its first frame until `playing`
 // turns on, so that it starts at once; `poster`, a drawing of that first frame, stands in for it
 // until the player has drawn a frame of its own.
@@ -27,6 +27,8 @@ Item {
     StoryVideo {
         id: story
         requested: root.source
+        playing: root.playing
+        frameShown: root.showsFrame
         onEnded: root.videoEnd()
     }
 
@@ -38,6 +40,7 @@ Item {
             if (mediaStatus === MediaPlayer.EndOfMedia)
                 story.playerReachedEnd()
         }
+        onErrorOccurred: (error, errorString) => story.playerFailed(errorString)
     }
 
     Loader {

@@ -35,6 +35,14 @@ class KitRulesTest : public QObject
 {
     Q_OBJECT
 
+    // A file where a story video is asked for: its rules look only at whether it is there.
+    static QString storyFileIn(const QTemporaryDir &dir)
+    {
+        const QString path = dir.filePath("story.mp4");
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1 ? path : QString();
+    }
+
 private slots:
     // Copies of bundled media never go to the real cache.
     void initTestCase() { resourcefilecache::useDirectory(m_cache.path()); }
@@ -317,14 +325,11 @@ private slots:
         QCOMPARE(clock->pendingCount(), 0);
     }
 
-    void storyVideoEndReportedOnceAndNeverWhenMissing()
+    void storyVideoEndReportedOnce()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("story.mp4");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("x");
-        file.close();
+        const QString path = storyFileIn(dir);
+        QVERIFY(!path.isEmpty());
 
         StoryVideo present;
         QSignalSpy presentEnded(&present, &StoryVideo::ended);
@@ -333,13 +338,6 @@ private slots:
         present.playerReachedEnd();
         present.playerReachedEnd();
         QCOMPARE(presentEnded.count(), 1);
-
-        StoryVideo missing;
-        QSignalSpy missingEnded(&missing, &StoryVideo::ended);
-        missing.setRequested(QUrl("qrc:/video/no-such-story.mp4"));
-        QVERIFY(missing.playable().isEmpty());
-        missing.playerReachedEnd();
-        QCOMPARE(missingEnded.count(), 0);
     }
 
     void bundledStoryPlaysFromALocalCopy()
