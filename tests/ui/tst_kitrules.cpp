@@ -1,3 +1,4 @@
+#include "support/ConsoleCapture.h"
 #include "support/FakeScheduler.h"
 #include "ui/Delay.h"
 #include "ui/KitRules.h"
@@ -338,6 +339,89 @@ private slots:
         present.playerReachedEnd();
         present.playerReachedEnd();
         QCOMPARE(presentEnded.count(), 1);
+    }
+
+    // A story that cannot play counts as ended, once, with one line saying why; held unseen
+    // (`playing` off) it ends only once it should play, and its five seconds to show a frame count
+    // from then. Each step is followed by the number of ends reported so far:
+    //   play / stop    `playing` turns on / off
+    //   frame          the view has drawn a frame
+    //   error          the player reports an error
+    //   end            the player reaches the end of the media
+    //   wait:<s>       the clock moves on by that many seconds
+    void storyThatCannotPlayEndsOnce_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("ends");
+        QTest::addColumn<QStringList>("lines");
+        const QString error = QStringLiteral("Story video skipped: Could not determine type of stream");
+        const QString noFrame = QStringLiteral("Story video skipped: no frame within 5 s");
+        const QString missing
+            = QStringLiteral("Story video skipped: file missing (qrc:/video/no-such-story.mp4)");
+        const auto steps = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+
+        QTest::newRow("error while playing, then the media's end")
+            << false << steps("play wait:1 error wait:0 error end wait:10") << QList<int> { 0, 0, 0, 1, 1, 1, 1 }
+            << QStringList { error };
+        QTest::newRow("error while unseen ends once it plays, not when it arrives")
+            << false << steps("error wait:10 play wait:0 wait:10") << QList<int> { 0, 0, 0, 1, 1 }
+            << QStringList { error };
+        QTest::newRow("no frame 5 s after playing")
+            << false << steps("play wait:4.9 wait:0.1 end error") << QList<int> { 0, 0, 1, 1, 1 }
+            << QStringList { noFrame };
+        QTest::newRow("the time held unseen is not counted")
+            << false << steps("wait:4.9 play wait:4.9 wait:0.1") << QList<int> { 0, 0, 0, 1 }
+            << QStringList { noFrame };
+        QTest::newRow("a frame at 4.9 s: plays on to its end")
+            << false << steps("play wait:4.9 frame wait:20 end end") << QList<int> { 0, 0, 0, 0, 1, 1 }
+            << QStringList {};
+        QTest::newRow("a frame while unseen: no deadline")
+            << false << steps("frame wait:1 play wait:20 end") << QList<int> { 0, 0, 0, 0, 1 } << QStringList {};
+        QTest::newRow("stopped before the deadline: counted afresh when it plays again")
+            << false << steps("play wait:3 stop wait:10 play wait:4.9 wait:0.1")
+            << QList<int> { 0, 0, 0, 0, 0, 0, 1 } << QStringList { noFrame };
+        QTest::newRow("errors after the end say nothing")
+            << false << steps("play frame end error wait:10") << QList<int> { 0, 0, 1, 1, 1 } << QStringList {};
+        QTest::newRow("missing file ends once it plays")
+            << true << steps("wait:10 play wait:0 end error wait:10") << QList<int> { 0, 0, 1, 1, 1, 1 }
+            << QStringList { missing };
+    }
+    void storyThatCannotPlayEndsOnce()
+    {
+        QFETCH(bool, missing);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, ends);
+        QFETCH(QStringList, lines);
+        QCOMPARE(steps.size(), ends.size());
+
+        ScopedFakeScheduler clock;
+        ConsoleCapture console;
+        QTemporaryDir dir;
+        const QString path = storyFileIn(dir);
+        QVERIFY(!path.isEmpty());
+        StoryVideo story;
+        QSignalSpy ended(&story, &StoryVideo::ended);
+        story.setRequested(missing ? QUrl("qrc:/video/no-such-story.mp4") : QUrl::fromLocalFile(path));
+
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString &step = steps.at(i);
+            if (step == "play" || step == "stop")
+                story.setPlaying(step == "play");
+            else if (step == "frame")
+                story.setFrameShown(true);
+            else if (step == "error")
+                story.playerFailed(QStringLiteral("Could not determine type of stream"));
+            else if (step == "end")
+                story.playerReachedEnd();
+            else if (step.startsWith("wait:"))
+                clock->advance(step.mid(5).toDouble());
+            else
+                QFAIL(qPrintable("unknown step " + step));
+            QVERIFY2(ended.count() == ends.at(i),
+                qPrintable(QStringLiteral("after step %1 (%2): %3 ends").arg(i + 1).arg(step).arg(ended.count())));
+        }
+        QCOMPARE(console.lines(), lines);
     }
 
     void bundledStoryPlaysFromALocalCopy()
