@@ -12,6 +12,9 @@ Item {
     readonly property string language: languageManager ? languageManager.currentLanguage : "en"
     readonly property real buttonWidth: width * 0.8
     readonly property real smallButtonWidth: width * 0.18
+    // The video the story plays; the story's layer takes it up when it is next made.
+    property url storySource: Assets.video("story")
+    onStorySourceChanged: storyLayer.prepare()
 
     function text(key) { return Localizer.text(key, root.language) }
 
@@ -345,14 +348,18 @@ Item {
         // Its first frame is the menu's own valley; its poster stands in for it until the player
         // has drawn.
         Loader {
+            id: storyLayer
             objectName: "storyVideo"
             anchors.fill: parent
             active: menu.showVideoPlayer || menu.storyVideoReadying
             visible: menu.showVideoPlayer
             opacity: menu.videoPlayerOpacity
             Behavior on opacity { NumberAnimation { duration: 350 } }
-            Component.onCompleted: setSource(Qt.resolvedUrl("../ui/VideoPlayerView.qml"),
-                                             { "poster": storyPoster, "playing": false })
+            function prepare() {
+                setSource(Qt.resolvedUrl("../ui/VideoPlayerView.qml"),
+                          { "poster": storyPoster, "playing": false, "source": root.storySource })
+            }
+            Component.onCompleted: prepare()
             onLoaded: {
                 item.playing = Qt.binding(() => menu.showVideoPlayer)
                 item.videoEnd.connect(menu.storyVideoEnded)

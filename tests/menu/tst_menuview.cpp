@@ -7,11 +7,13 @@
 #include "navigation/Destination.h"
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
+#include "support/ConsoleCapture.h"
 #include "support/KitButtons.h"
 #include "support/QmlWarnings.h"
 #include "ui/Fonts.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -86,6 +88,38 @@ private slots:
         w.clock->advance(0.5);
         QVERIFY(!w.menu->showVideoPlayer());
         QTRY_VERIFY(w.shows(QStringLiteral("pagerFace")));
+    }
+
+    // A story whose file is missing is known as soon as its view is made, at the tap, but ends only
+    // from the step that shows it: then the map opens under the fading layer and the music plays
+    // again (the step itself stops it).
+    void aMissingStoryGivesWayToTheMap()
+    {
+        MenuWindow w;
+        QVERIFY(w.window && w.menu);
+        ConsoleCapture console;
+        const QUrl missing = QUrl::fromLocalFile(w.dir.filePath(QStringLiteral("no-story.mp4")));
+        w.anyItem(QStringLiteral("menuView"))->setProperty("storySource", missing);
+        w.clock->advance(1.0);
+
+        QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        QQuickItem *view = w.anyItem(QStringLiteral("storyVideo"))->property("item").value<QQuickItem *>();
+        QVERIFY(view);
+        QCOMPARE(view->property("source").toUrl(), missing);
+        w.clock->advance(0.49);
+        QVERIFY(!w.menu->showVideoPlayer() && !w.menu->showLevelMap());
+        QVERIFY(console.lines().isEmpty());
+        w.clock->advance(0.01);
+        QVERIFY(w.menu->showVideoPlayer());
+        QVERIFY(w.menu->showLevelMap());
+        QCOMPARE(w.menu->videoPlayerOpacity(), 0.0);
+        QCOMPARE(w.quiet.log->entries.filter(QRegularExpression("^soundtrack.wav (play|stop)$")).last(),
+            QStringLiteral("soundtrack.wav play"));
+        QCOMPARE(console.lines(), QStringList { "Story video skipped: file missing (" + missing.toDisplayString() + ")" });
+        w.clock->advance(1.0);
+        QVERIFY(!w.menu->showVideoPlayer());
+        QTRY_VERIFY(w.shows(QStringLiteral("pagerFace")));
+        QCOMPARE(console.lines().size(), 1);
     }
 
     // Every capsule of the menu, of its info panel and of the reset alert answers a finger.
