@@ -1,8 +1,10 @@
 // The story video through the real media pipeline (GStreamer): the bundled video decodes, and its
-// end reaches the view exactly once. Waits are on the pipeline's own events, with limits generous
+// end reaches the view exactly once; a file the player cannot open ends the story all the same. Waits are on the pipeline's own events, with limits generous
 // enough for a loaded machine.
 
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
+#include "support/UndecodableVideo.h"
 #include "ui/PaintedVideoOutput.h"
 #include "ui/ResourceFileCache.h"
 
@@ -141,6 +143,32 @@ private slots:
         QVERIFY(player->source().isEmpty());
         QCOMPARE(player->playbackState(), QMediaPlayer::StoppedState);
         QCOMPARE(player->mediaStatus(), QMediaPlayer::NoMedia);
+    }
+
+    // A video the player cannot open, made ahead of time and unseen: the player's error is kept
+    // until the view plays, then ends the story once, with the player's own words on the console.
+    void undecodableStoryEndsOnceItPlays()
+    {
+        const QString path = writeUndecodableVideo(m_cache);
+        QVERIFY(!path.isEmpty());
+        ConsoleCapture console;
+        QQmlEngine engine;
+        std::unique_ptr<QObject> view = createView(
+            engine, "playing: false; source: \"" + QUrl::fromLocalFile(path).toEncoded() + "\"");
+        QVERIFY(view);
+        QMediaPlayer *player = playerOf(view.get());
+        QSignalSpy ended(view.get(), SIGNAL(videoEnd()));
+        // GStreamer may follow its first error with others of less use.
+        QStringList errors;
+        connect(player, &QMediaPlayer::errorOccurred, this,
+            [&errors](QMediaPlayer::Error, const QString &text) { errors.append(text); });
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), pipelineTimeout);
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(console.lines().isEmpty());
+
+        view->setProperty("playing", true);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, pipelineTimeout);
+        QCOMPARE(console.lines(), QStringList { "Story video skipped: " + errors.constFirst() });
     }
 
     // Qt Quick's software renderer (offscreen here) draws nothing of a VideoOutput: the story is
