@@ -1,9 +1,15 @@
 #include "MenuWindow.h"
 #include "PhoneWindow.h"
+#include "support/ConsoleCapture.h"
 #include "support/QmlWarnings.h"
 #include "support/RealTimeScreen.h"
+#include "support/UndecodableVideo.h"
 #include "ui/Fonts.h"
 
+#include <QElapsedTimer>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The main menu, the map page and the credits card with their real animations and the real clock:
@@ -102,6 +108,21 @@ private:
             }
         }
         return d;
+    }
+
+    // This run's GStreamer has neither of the H.264 decoders it would choose from (ctest's
+    // tst_menurealtime_nodecoder ranks them out), as on a machine that lacks them.
+    static bool decodersRankedOut()
+    {
+        const QString ranks = qEnvironmentVariable("GST_PLUGIN_FEATURE_RANK");
+        return ranks.contains(QLatin1String("avdec_h264:NONE")) && ranks.contains(QLatin1String("openh264dec:NONE"));
+    }
+
+    // The menu started, its picture shown and still, the next tap on VERSUS_AI the first.
+    static bool settle(MenuWindow &w)
+    {
+        return w.window && w.menu && realtime::waitFor([&] { return w.menu->isBackgroundShown(); }, 3000)
+            && realtime::waitUntilStill(w.window->contentItem()).isEmpty();
     }
 
 private slots:
@@ -226,6 +247,84 @@ private slots:
         QCOMPARE(emptyFrames, 0);
         // The poster has gone with the video's first frame.
         QVERIFY(!PhoneWindow::find(view, QStringLiteral("poster"))->property("item").value<QQuickItem *>());
+    }
+
+    // A story that cannot play gives way to the map within 6 s of the tap (the step's half second,
+    // then at most five without a frame), with one console line saying why; what is left on the
+    // screen is the map with its first page's dot lit, not the story's poster.
+    void aStoryThatCannotPlayGivesWayToTheMap_data()
+    {
+        QTest::addColumn<QString>("video");
+        QTest::newRow("undecodable file") << QStringLiteral("undecodable");
+        QTest::newRow("missing file") << QStringLiteral("missing");
+        if (decodersRankedOut())
+            QTest::newRow("bundled, no decoder") << QStringLiteral("bundled");
+    }
+    void aStoryThatCannotPlayGivesWayToTheMap()
+    {
+        QFETCH(QString, video);
+        QTemporaryDir dir;
+        // Outlive the menu, whose signal writes them.
+        QElapsedTimer sinceTap;
+        qint64 mapOpenedAt = -1;
+        MenuWindow w({}, MenuWindow::Clock::real);
+        ConsoleCapture console;
+        if (video != QLatin1String("bundled")) {
+            const QString path = video == QLatin1String("undecodable") ? writeUndecodableVideo(dir)
+                                                                        : dir.filePath(QStringLiteral("none.mp4"));
+            QVERIFY(!path.isEmpty());
+            w.anyItem(QStringLiteral("menuView"))->setProperty("storySource", QUrl::fromLocalFile(path));
+        }
+        QVERIFY(settle(w));
+
+        connect(w.menu, &MenuController::showLevelMapChanged, this, [&] {
+            if (w.menu->showLevelMap() && mapOpenedAt < 0)
+                mapOpenedAt = sinceTap.elapsed();
+        });
+        sinceTap.start();
+        QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        QVERIFY(realtime::waitFor([&] { return mapOpenedAt >= 0; }, 30000));
+        QVERIFY2(mapOpenedAt <= 6000, qPrintable(QStringLiteral("the map opened %1 ms after the tap").arg(mapOpenedAt)));
+        QCOMPARE(console.lines().size(), 1);
+        QVERIFY2(console.lines().constFirst().startsWith(QLatin1String("Story video skipped: ")),
+            qPrintable(console.lines().constFirst()));
+
+        QVERIFY(realtime::waitFor([&] { return !w.menu->showVideoPlayer(); }, 5000));
+        QVERIFY(realtime::waitUntilStill(w.window->contentItem()).isEmpty());
+        QVERIFY(!w.anyItem(QStringLiteral("storyVideo"))->isVisible());
+        const QImage shot = realtime::grab(w.window);
+        QQuickItem *dot = w.anyItem(QStringLiteral("pageDot1"));
+        const QPointF centre = dot->mapToScene(QPointF(dot->width() / 2, dot->height() / 2));
+        const QColor colour = shot.pixelColor((centre * shot.devicePixelRatio()).toPoint());
+        QVERIFY2(colour.red() > colour.blue() + 40, qPrintable(colour.name()));
+        QCOMPARE(console.lines().size(), 1);
+    }
+
+    // The bundled story still plays to the end of its media (about sixteen seconds), and only
+    // then does the map open.
+    void theBundledStoryPlaysToItsEndThenTheMapOpens()
+    {
+        if (decodersRankedOut())
+            QSKIP("no H.264 decoder in this run");
+        // Outlive the menu, whose signal reads and writes them.
+        QPointer<QMediaPlayer> player;
+        QMediaPlayer::MediaStatus atTheMap = QMediaPlayer::NoMedia;
+        MenuWindow w({}, MenuWindow::Clock::real);
+        ConsoleCapture console;
+        QVERIFY(settle(w));
+        QVERIFY(w.tap(QStringLiteral("versusAIButton")));
+        QQuickItem *view = w.anyItem(QStringLiteral("storyVideo"))->property("item").value<QQuickItem *>();
+        QVERIFY(view);
+        player = view->property("player").value<QMediaPlayer *>();
+        QVERIFY(player);
+        connect(w.menu, &MenuController::showLevelMapChanged, this, [&] {
+            if (w.menu->showLevelMap() && player)
+                atTheMap = player->mediaStatus();
+        });
+        QVERIFY(realtime::waitFor([&] { return view->property("showsFrame").toBool(); }, 20000));
+        QVERIFY(realtime::waitFor([&] { return w.menu->showLevelMap(); }, 60000));
+        QCOMPARE(atTheMap, QMediaPlayer::EndOfMedia);
+        QVERIFY2(console.lines().isEmpty(), qPrintable(console.lines().join(QLatin1Char('\n'))));
     }
 
     // The whole menu with its real animations and the real clock: once still, the face, the page
