@@ -1,5 +1,6 @@
 #include "PhoneWindow.h"
 #include "menu/CreditLinks.h"
+#include "support/Contrast.h"
 #include "support/FakeScheduler.h"
 #include "support/QmlWarnings.h"
 #include "support/RecordingUrlOpener.h"
@@ -9,7 +10,6 @@
 #include <QTest>
 
 #include <array>
-#include <cmath>
 
 // The credits card as its presenter uses it: the drift down, the player's own scroll, closing,
 // reopening and the profile buttons.
@@ -54,21 +54,6 @@ private:
                 item->property("contentWidth").toDouble(), item->property("contentHeight").toDouble());
         }
         return item->mapRectToItem(scroll(phone), area);
-    }
-
-    // The WCAG relative luminance of an sRGB colour, and the contrast ratio of two colours.
-    static double luminance(const QColor &colour)
-    {
-        const auto linear
-            = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-            + 0.0722 * linear(colour.blueF());
-    }
-    static double contrast(const QColor &a, const QColor &b)
-    {
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
     static const QStringList &languages()
@@ -217,7 +202,7 @@ private slots:
                     const QColor drawn = QColor::fromRgbF(ink.redF() * alpha + back.redF() * (1 - alpha),
                         ink.greenF() * alpha + back.greenF() * (1 - alpha),
                         ink.blueF() * alpha + back.blueF() * (1 - alpha));
-                    worst = std::min(worst, contrast(drawn, back));
+                    worst = std::min(worst, contrast::ratio(drawn, back));
                 }
             }
             QVERIFY2(
