@@ -267,7 +267,7 @@ Item {
                         objectName: "onlyIfText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         wrapWidth: parent.width
-                        text: menu.sentenceText("ONLY_IF", root.language)
+                        text: KitRules.withoutLoneLastCharacter(menu.sentenceText("ONLY_IF", root.language))
                         size: menu.fittedTextSize(24, onlyIfWidth.advanceWidth + 2 * padding, parent.width)
                         TextMetrics {
                             id: onlyIfWidth
@@ -281,7 +281,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: menu.sentenceText("FIND_MAPS", root.language)
+                        text: KitRules.withoutLoneLastCharacter(menu.sentenceText("FIND_MAPS", root.language))
                         font.family: "OrvaniteRegular"
                         font.pixelSize: 22
                         font.letterSpacing: 0.72

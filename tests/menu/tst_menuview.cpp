@@ -15,7 +15,10 @@
 #include <QColor>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -46,6 +49,89 @@ std::pair<QColor, double> shownFace(QQuickItem *button)
 class MenuViewTest : public QObject
 {
     Q_OBJECT
+
+private:
+    // Both phone sizes, in every language.
+    static void phonesAndLanguages()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
+            for (const QString &code : AppLanguageManager::availableLanguages())
+                QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(code)) << size << code;
+        }
+    }
+
+    // The menu at `size` in `language`, its map pager shown.
+    static bool showPager(MenuWindow &w, QSize size, const QString &language)
+    {
+        if (!w.window || !w.menu)
+            return false;
+        w.window->resize(size);
+        if (!QTest::qWaitFor([&] { return w.window->contentItem()->size() == QSizeF(size); }))
+            return false;
+        w.language.setLanguage(language);
+        w.menu->tapVersusAI();
+        w.clock->advance(0.5);
+        return QTest::qWaitFor([&] { return w.shows(QStringLiteral("pagerFace")); });
+    }
+
+    // The map (or the sealed card) of a page, once the pager has come to rest on that page.
+    static QQuickItem *restOnPage(MenuWindow &w, int page)
+    {
+        w.menu->selectMap(page);
+        QQuickItem *tab = w.anyItem(QStringLiteral("mapPage%1").arg(page));
+        QQuickItem *map = MenuWindow::anyItem(tab, QStringLiteral("levelMap"));
+        if (!map)
+            map = MenuWindow::anyItem(tab, QStringLiteral("sealedCard"));
+        const bool centred = map && QTest::qWaitFor([&] {
+            return std::abs(map->mapToScene(QPointF(map->width() / 2, 0)).x() - w.window->width() / 2.0)
+                < 0.5;
+        });
+        return centred ? map : nullptr;
+    }
+
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // Where a centred text draws its letters, in the scene: its lines, without its padding.
+    static QRectF letters(const QQuickItem *text)
+    {
+        const double width = text->property("contentWidth").toDouble();
+        return text->mapRectToScene(QRectF((text->width() - width) / 2,
+            text->property("topPadding").toDouble(), width, text->property("contentHeight").toDouble()));
+    }
+
+    // The closing page's two texts: the letters of the outlined one (its face), and the second line.
+    static std::array<QQuickItem *, 2> closingTexts(MenuWindow &w)
+    {
+        return { w.anyItem(QStringLiteral("onlyIfText"))->childItems().constLast(),
+            w.anyItem(QStringLiteral("findMapsText")) };
+    }
+
+    // The lines a text item draws, laid out as Qt Quick lays out plain text: its font, wrapped at
+    // word breaks within its width inside its padding.
+    static QStringList drawnLines(const QQuickItem *text)
+    {
+        const QString content = text->property("text").toString();
+        QTextLayout layout(content, text->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        const double width = text->width() - text->property("leftPadding").toDouble()
+            - text->property("rightPadding").toDouble();
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(content.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        return lines;
+    }
 
 private slots:
     void initTestCase() { registerApplicationFonts(); }
@@ -144,42 +230,20 @@ private slots:
     // At both phone sizes and in every language: the portal plate behind the pages lies exactly
     // under the map of every page, and on the closing page the two texts stay inside the portal's
     // opening, clear of its rim and under its arch.
-    void thePlateMatchesTheMapsAndTheTextsStayInsideThePortal_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("language");
-        for (const QSize size : { QSize(390, 844), QSize(375, 667) }) {
-            for (const QString &code : AppLanguageManager::availableLanguages())
-                QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(code)) << size << code;
-        }
-    }
+    void thePlateMatchesTheMapsAndTheTextsStayInsideThePortal_data() { phonesAndLanguages(); }
     void thePlateMatchesTheMapsAndTheTextsStayInsideThePortal()
     {
         QFETCH(QSize, size);
         QFETCH(QString, language);
         MenuWindow w([](SettingsStore &store) { store.setBool(QStringLiteral("hasLaunchedBefore"), true); });
-        QVERIFY(w.window && w.menu);
-        w.window->resize(size);
-        QTRY_COMPARE(w.window->contentItem()->size(), QSizeF(size));
-        w.language.setLanguage(language);
-        w.menu->tapVersusAI();
-        w.clock->advance(0.5);
-        QTRY_VERIFY(w.shows(QStringLiteral("pagerFace")));
+        QVERIFY(showPager(w, size, language));
 
         const QQuickItem *plate = w.anyItem(QStringLiteral("pagerPlate"));
-        const auto sceneRect = [](const QQuickItem *item, QRectF area) { return item->mapRectToScene(area); };
-        const auto whole = [](const QQuickItem *item) { return QRectF(0, 0, item->width(), item->height()); };
         for (int page = 1; page <= 4; ++page) {
-            w.menu->selectMap(page);
-            QQuickItem *tab = w.anyItem(QStringLiteral("mapPage%1").arg(page));
-            QQuickItem *map = MenuWindow::anyItem(tab, QStringLiteral("levelMap"));
-            if (!map)
-                map = MenuWindow::anyItem(tab, QStringLiteral("sealedCard"));
+            const QQuickItem *map = restOnPage(w, page);
             QVERIFY(map);
-            // Once the pager has come to rest on the page.
-            QTRY_VERIFY(std::abs(sceneRect(map, whole(map)).center().x() - w.window->width() / 2.0) < 0.5);
-            const QRectF mapArea = sceneRect(map, whole(map));
-            const QRectF plateArea = sceneRect(plate, whole(plate));
+            const QRectF mapArea = sceneRect(map);
+            const QRectF plateArea = sceneRect(plate);
             for (const auto &[a, b] : { std::pair { mapArea.topLeft(), plateArea.topLeft() },
                      std::pair { mapArea.bottomRight(), plateArea.bottomRight() } })
                 QVERIFY2((a - b).manhattanLength() < 1,
@@ -193,7 +257,7 @@ private slots:
 
         // The opening of the portal picture (351 by 422), inside its pale rim: straight sides at 72.5
         // and 277.5, an arch of radius 102.5 about (175, 170) above, the mist's floor at 382.
-        const QRectF plateArea = sceneRect(plate, whole(plate));
+        const QRectF plateArea = sceneRect(plate);
         const auto insideOpening = [&](QPointF scene) {
             const QPointF p((scene.x() - plateArea.x()) * 351 / plateArea.width(),
                 (scene.y() - plateArea.y()) * 422 / plateArea.height());
@@ -202,27 +266,45 @@ private slots:
             return sides && arch;
         };
         QVERIFY(w.shows(QStringLiteral("continueTexts")));
-        // The letters of each text: its lines, centred, without padding; the outlined one's face.
-        const QQuickItem *onlyIf = w.anyItem(QStringLiteral("onlyIfText"));
-        for (const QQuickItem *text :
-            { onlyIf->childItems().constLast(), w.anyItem(QStringLiteral("findMapsText")) }) {
-            const double width = text->property("contentWidth").toDouble();
-            const QRectF letters = sceneRect(text,
-                QRectF((text->width() - width) / 2, text->property("topPadding").toDouble(), width,
-                    text->property("contentHeight").toDouble()));
+        for (const QQuickItem *text : closingTexts(w)) {
+            const QRectF drawn = letters(text);
             for (const QPointF corner :
-                { letters.topLeft(), letters.topRight(), letters.bottomLeft(), letters.bottomRight() })
+                { drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight() })
                 QVERIFY2(insideOpening(corner),
                     qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 in plate %6,%7 %8x%9")
                                    .arg(text->property("text").toString())
-                                   .arg(letters.x())
-                                   .arg(letters.y())
-                                   .arg(letters.width())
-                                   .arg(letters.height())
+                                   .arg(drawn.x())
+                                   .arg(drawn.y())
+                                   .arg(drawn.width())
+                                   .arg(drawn.height())
                                    .arg(plateArea.x())
                                    .arg(plateArea.y())
                                    .arg(plateArea.width())
                                    .arg(plateArea.height())));
+        }
+    }
+
+    // On the closing page, wrapped as each phone wraps them, neither text leaves one character (or
+    // only its punctuation) alone on its last line.
+    void theClosingTextsKeepWholeLastLines_data() { phonesAndLanguages(); }
+    void theClosingTextsKeepWholeLastLines()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        MenuWindow w([](SettingsStore &store) { store.setBool(QStringLiteral("hasLaunchedBefore"), true); });
+        QVERIFY(showPager(w, size, language));
+        QVERIFY(restOnPage(w, 4));
+        QVERIFY(w.shows(QStringLiteral("continueTexts")));
+
+        const auto [onlyIf, findMaps] = closingTexts(w);
+        for (const QQuickItem *text : { onlyIf, findMaps }) {
+            const QStringList lines = drawnLines(text);
+            // The same lines as the item draws.
+            QCOMPARE(lines.size(), text->property("lineCount").toInt());
+            const QString last = lines.constLast();
+            const auto lastLetters
+                = std::count_if(last.begin(), last.end(), [](QChar c) { return c.isLetter(); });
+            QVERIFY2(lines.size() == 1 || lastLetters >= 2, qPrintable(lines.join(QLatin1String(" | "))));
         }
     }
 

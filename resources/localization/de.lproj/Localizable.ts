@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>ONLY_IF</source>
-        <translation>Nur wer sich traut …</translation>
+        <translation>Nur wer sich traut …</translation>
     </message>
     <message>
         <source>FIND_MAPS</source>
