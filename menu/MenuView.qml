@@ -285,10 +285,9 @@ Item {
                         font.family: "OrvaniteRegular"
                         font.pixelSize: 22
                         font.letterSpacing: 0.72
-                        color: Qt.rgba(0.63, 0.64, 1.0, 1)
-                        // A dark rim keeps the pale words readable over the bright portal.
-                        style: Text.Outline
-                        styleColor: Qt.rgba(0.08, 0.04, 0.2, 0.9)
+                        // Deep indigo on the portal's pale glow, unrimmed: a dark rim would only
+                        // fill the openings of the Chinese characters.
+                        color: Qt.rgba(0.17, 0.07, 0.4, 1)
                         bottomPadding: 30
                     }
                 }

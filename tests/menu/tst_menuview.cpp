@@ -8,6 +8,7 @@
 #include "services/language/AppLanguageManager.h"
 #include "services/language/Localized.h"
 #include "support/ConsoleCapture.h"
+#include "support/Contrast.h"
 #include "support/KitButtons.h"
 #include "support/QmlWarnings.h"
 #include "ui/Fonts.h"
@@ -285,9 +286,10 @@ private slots:
     }
 
     // On the closing page, wrapped as each phone wraps them, neither text leaves one character (or
-    // only its punctuation) alone on its last line.
-    void theClosingTextsKeepWholeLastLines_data() { phonesAndLanguages(); }
-    void theClosingTextsKeepWholeLastLines()
+    // only its punctuation) alone on its last line, and the second line's letters read clearly on
+    // the portal behind them.
+    void theClosingTextsKeepWholeLastLinesAndReadOnThePortal_data() { phonesAndLanguages(); }
+    void theClosingTextsKeepWholeLastLinesAndReadOnThePortal()
     {
         QFETCH(QSize, size);
         QFETCH(QString, language);
@@ -306,6 +308,44 @@ private slots:
                 = std::count_if(last.begin(), last.end(), [](QChar c) { return c.isLetter(); });
             QVERIFY2(lines.size() == 1 || lastLetters >= 2, qPrintable(lines.join(QLatin1String(" | "))));
         }
+
+        // The portal behind the second line's letters: the pixels its letters change.
+        // The first line stays hidden meanwhile: its shadows reach down towards the second.
+        QQuickItem *firstLine = w.anyItem(QStringLiteral("onlyIfText"));
+        firstLine->setOpacity(0);
+        findMaps->setOpacity(0);
+        const QImage portal = w.window->grabWindow();
+        findMaps->setOpacity(1);
+        const QImage drawn = w.window->grabWindow();
+        firstLine->setOpacity(1);
+        const double scale = portal.devicePixelRatio();
+        const QRectF area = letters(findMaps);
+        const QRect pixels
+            = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & portal.rect();
+        QList<double> behind;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor under = portal.pixelColor(x, y);
+                const QColor over = drawn.pixelColor(x, y);
+                if (std::max({ std::abs(under.redF() - over.redF()), std::abs(under.greenF() - over.greenF()),
+                        std::abs(under.blueF() - over.blueF()) })
+                    > 0.1)
+                    behind.append(contrast::luminance(under));
+            }
+        }
+        QVERIFY(behind.size() > 500);
+        // The portal as most of the letters meet it: a star or the darker sides under a few of
+        // them do not decide.
+        const auto middle = behind.begin() + behind.size() / 2;
+        std::nth_element(behind.begin(), middle, behind.end());
+        const QColor ink = findMaps->property("color").value<QColor>();
+        QCOMPARE(ink.alphaF(), 1.0);
+        const double ratio = contrast::ratio(contrast::luminance(ink), *middle);
+        QVERIFY2(ratio >= 4.5,
+            qPrintable(QStringLiteral("%1 on a portal of luminance %2: %3:1")
+                           .arg(ink.name())
+                           .arg(*middle)
+                           .arg(ratio)));
     }
 
     void infoPanelAndListButtons()

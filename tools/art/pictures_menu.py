@@ -86,7 +86,8 @@ def left_arrow():
 @picture("ContinueImage")
 def continue_image():
     # The closing page of the map pager: a misty portal to lands still to come. Its middle stays
-    # calm for the two lines of text laid over it.
+    # calm for the two lines of text laid over it, and its glow reaches far enough down and out
+    # that the second line's deep indigo reads on it wherever a small phone wraps that line.
     w, h = 351, 422
     p = Pic(w, h, "ci")
     rand = Rand(31)
@@ -94,7 +95,7 @@ def continue_image():
     p.add(rect(4, 4, w - 8, h - 8, 36, fill=INK))
     p.add(rect(8, 8, w - 16, h - 16, 32, fill=p.lin([(0, "#2a1870"), (1, "#120a3a")], 0, 0, 0, h)))
     arch = "M70 %s L70 170 A105 105 0 0 1 280 170 L280 %s Z" % (f(h - 40), f(h - 40))
-    p.add(path(arch, fill=p.rad([(0, "#d9c8ff", 0.9), (0.4, "#8d6cff", 0.6), (1, "#3b2184", 0.2)], 175, 200, 200)))
+    p.add(path(arch, fill=p.rad([(0, "#e0d2ff", 0.92), (0.5, "#a890ff", 0.75), (1, "#3b2184", 0.22)], 175, 200, 200)))
     p.add(path(arch, stroke="#c9b8ff", width=5, opacity=0.8))
     p.add(path("M58 %s L58 170 A117 117 0 0 1 292 170 L292 %s" % (f(h - 40), f(h - 40)), stroke=INK, width=10))
     p.add(path("M58 %s L58 170 A117 117 0 0 1 292 170 L292 %s" % (f(h - 40), f(h - 40)), stroke="#6a4cf2", width=6))
