@@ -13,6 +13,7 @@
 #include "services/language/Localized.h"
 #include "services/settings/GameSettings.h"
 #include "services/sound/SoundManager.h"
+#include "ui/KitRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -355,7 +356,7 @@ QVariantList MenuController::mapPages()
 
 QString MenuController::sentenceText(const QString &key, const QString &language)
 {
-    return sentenceCase(localized(key, language));
+    return KitRules::withoutLoneLastCharacter(sentenceCase(localized(key, language)));
 }
 
 QRectF MenuController::continueTextsArea(QSizeF plate)

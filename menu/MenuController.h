@@ -102,7 +102,8 @@ public:
     static QVariantList mapPages();
     bool showContinueTexts() const { return m_selectedMap == numberOfMaps() + 1; }
     QString topLeftPicture() const;
-    // The text of `key` in `language`, its first letter upper-cased and the rest lower-cased.
+    // The text of `key` in `language`, its first letter upper-cased and the rest lower-cased, with no
+    // character alone on its last line.
     Q_INVOKABLE static QString sentenceText(const QString &key, const QString &language);
     // Where the closing page lays its two texts over the portal picture drawn at `plate` size, in
     // the picture's points: a column inside the portal's opening, clear of its rim, starting
