@@ -255,7 +255,6 @@ Item {
                     sourceSize: Qt.size(width, height)
                 }
                 // Inside the portal's opening: the lines wrap to its width and begin below its arch.
-                // Their words are laid out once the maps first show, not on the first screen.
                 Column {
                     objectName: "continueTexts"
                     readonly property rect area: menu.continueTextsArea(Qt.size(plate.width, plate.height))
@@ -268,7 +267,7 @@ Item {
                         objectName: "onlyIfText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         wrapWidth: parent.width
-                        text: pagerFace.built ? menu.sentenceText("ONLY_IF", root.language) : ""
+                        text: menu.sentenceText("ONLY_IF", root.language)
                         size: menu.fittedTextSize(24, onlyIfWidth.advanceWidth + 2 * padding, parent.width)
                         TextMetrics {
                             id: onlyIfWidth
@@ -282,7 +281,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: pagerFace.built ? menu.sentenceText("FIND_MAPS", root.language) : ""
+                        text: menu.sentenceText("FIND_MAPS", root.language)
                         font.family: "OrvaniteRegular"
                         font.pixelSize: 22
                         font.letterSpacing: 0.72
